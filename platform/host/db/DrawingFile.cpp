@@ -1,0 +1,222 @@
+#include "DrawingFile.h"
+
+#include "AcDbContainers.h"
+#include "AcDbEntity.h"
+#include "AcDbObjectPointer.h"
+#include "AcRxDynamicLinker.h"
+#include "FilerHelpers.h"
+#include "Files.h"
+#include "HostError.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view kSignature = "REFDRAW\n";
+constexpr Adesk::UInt32 kFormatVersion = 1;
+
+[[noreturn]] void failAt(AcDbHandle handle, std::wstring_view className, std::wstring_view reason)
+{
+    throw HostError(L"object " + handleText(handle) + L" (" + std::wstring(className) + L"): " + std::wstring(reason));
+}
+
+[[noreturn]] void failAt(AcDbObjectId id, std::wstring_view reason)
+{
+    failAt(id.handle(), id.stub()->object->isA()->name(), reason);
+}
+
+void check(AcDbObjectId id, Acad::ErrorStatus status)
+{
+    if (status != Acad::eOk)
+        failAt(id, acadErrorStatusText(status));
+}
+
+void append(Bytes& bytes, ByteView more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
+void appendRecord(Bytes& bytes, BinaryFiler& filer, AcDbObjectId id)
+{
+    const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
+    check(id, object.openStatus());
+
+    Adesk::UInt32 length = 0;
+    filer.discardWritten();
+    filer.writeUInt32(length);
+    filer.writeString(object->isA()->name());
+    filer.writeHandle(id.handle());
+    const std::size_t sizeWithoutFields = filer.written().size();
+    check(id, object->dwgOutFields(&filer));
+    check(id, filer.filerStatus());
+    if (filer.written().size() == sizeWithoutFields)
+        failAt(id, L"it filed nothing");
+
+    const std::size_t start = bytes.size();
+    append(bytes, filer.written());
+    length = static_cast<Adesk::UInt32>(filer.written().size() - sizeof length);
+    std::memcpy(&bytes[start], &length, sizeof length);
+}
+
+/// An object that has been made but not yet read.
+struct PendingObject {
+    AcDbObjectId id;
+    ByteView fields;
+};
+
+class DrawingReader {
+public:
+    explicit DrawingReader(ByteView bytes) : m_file(AcDb::kFileFiler, nullptr, bytes) {}
+
+    std::unique_ptr<AcDbDatabase> read()
+    {
+        const auto working = acdbHostApplicationServices()->workOn(m_database.get());
+        makeObjects();
+        checkRoots();
+        // Entities may look things up while they are read, so dictionaries and tables come first.
+        std::ranges::for_each(m_otherObjects, readFields);
+        std::ranges::for_each(m_entities, readFields);
+        m_database->markUnmodified();
+        return std::move(m_database);
+    }
+
+private:
+    void makeObjects()
+    {
+        if (!std::ranges::equal(m_file.readBytes(kSignature.size()), kSignature))
+            throw HostError("not a drawing");
+        Adesk::UInt32 version = 0;
+        AcDbHandle handseed = 0;
+        Adesk::UInt32 count = 0;
+        m_file.readUInt32(&version);
+        m_file.readHandle(&handseed);
+        if (m_file.readUInt32(&count) != Acad::eOk)
+            throw HostError("the file is cut off in its header");
+        if (version != kFormatVersion)
+            throw HostError("unreadable format version " + std::to_string(version));
+
+        for (Adesk::UInt32 made = 0; made < count; ++made) {
+            Adesk::UInt32 length = 0;
+            m_file.readUInt32(&length);
+            const ByteView record = m_file.readBytes(length);
+            if (m_file.filerStatus() != Acad::eOk)
+                throw HostError("the file is cut off in record " + position(made, count));
+            if (!makeObject(record))
+                throw HostError("damaged record " + position(made, count));
+        }
+        if (!m_file.unread().empty())
+            throw HostError("there is data after the last record");
+        if (m_database->setHandseed(handseed) != Acad::eOk)
+            throw HostError("the handseed is below a handle in use");
+    }
+
+    static std::string position(Adesk::UInt32 index, Adesk::UInt32 count)
+    {
+        return std::to_string(index + 1) + " of " + std::to_string(count);
+    }
+
+    /// False if the record does not even say which object it is.
+    bool makeObject(ByteView record)
+    {
+        BinaryFiler filer(AcDb::kFileFiler, nullptr, record);
+        AcDbHandle handle = 0;
+        readText(&filer, m_className);
+        if (filer.readHandle(&handle) != Acad::eOk)
+            return false;
+
+        const AcRxClass* descriptor = acrxFindAcRxClass(m_className.c_str());
+        if (!descriptor)
+            failAt(handle, m_className, L"unknown class");
+        if (!descriptor->isDerivedFrom(AcDbObject::desc()) || !descriptor->registration().constructor)
+            failAt(handle, m_className, L"a drawing cannot hold an object of this class");
+        const AcDbObjectPointer object(std::unique_ptr<AcDbObject>(AcDbObject::cast(descriptor->create())));
+        if (!object)
+            failAt(handle, m_className, L"out of memory");
+
+        AcDbObjectId id;
+        if (m_database->setHandseed(handle) != Acad::eOk || m_database->addAcDbObject(id, object.get()) != Acad::eOk)
+            failAt(handle, m_className, L"its handle is out of order");
+        (AcDbEntity::cast(object.get()) ? m_entities : m_otherObjects).push_back({id, filer.unread()});
+        return true;
+    }
+
+    void checkRoots() const
+    {
+        const std::pair<AcDbObjectId, const AcRxClass*> roots[] = {
+            {m_database->namedObjectsDictionaryId(), AcDbDictionary::desc()},
+            {m_database->layerTableId(), AcDbSymbolTable::desc()},
+            {m_database->linetypeTableId(), AcDbSymbolTable::desc()},
+            {m_database->textStyleTableId(), AcDbSymbolTable::desc()},
+            {m_database->modelSpaceId(), AcDbBlockTableRecord::desc()},
+        };
+        for (const auto& [id, expected] : roots) {
+            if (id.isNull() || !id.stub()->object->isKindOf(expected))
+                throw HostError(std::wstring(L"a root object is missing: ") + expected->name());
+        }
+    }
+
+    static void readFields(const PendingObject& pending)
+    {
+        const AcDbObjectPointer<AcDbObject> object(pending.id, AcDb::kForWrite);
+        check(pending.id, object.openStatus());
+        BinaryFiler filer(AcDb::kFileFiler, pending.id.database(), pending.fields);
+        check(pending.id, object->dwgInFields(&filer));
+        check(pending.id, filer.filerStatus());
+        if (!filer.unread().empty())
+            failAt(pending.id, L"its record was not read to its end");
+    }
+
+    BinaryFiler m_file;
+    std::unique_ptr<AcDbDatabase> m_database = std::make_unique<AcDbDatabase>(AcDbDatabase::Contents::nothing);
+    AcArray<PendingObject> m_entities;
+    AcArray<PendingObject> m_otherObjects;
+    std::wstring m_className; // Kept from record to record for its buffer.
+};
+
+template <typename Work>
+auto namingTheFile(const std::filesystem::path& path, Work work)
+{
+    try {
+        return work();
+    } catch (const HostError& error) {
+        throw fileError(path, error.what());
+    }
+}
+
+} // namespace
+
+Bytes saveDrawing(AcDbDatabase& database)
+{
+    const auto suspended = suspendCloseNotices();
+    AcRxDynamicLinker::instance().sendToAll(AcRx::kSaveMsg);
+
+    const AcDbObjectIdArray ids = database.objectIds();
+    BinaryFiler filer(AcDb::kFileFiler, &database);
+    filer.writeUInt32(kFormatVersion);
+    filer.writeHandle(database.handseed());
+    filer.writeUInt32(static_cast<Adesk::UInt32>(ids.size()));
+
+    Bytes bytes(kSignature.begin(), kSignature.end());
+    append(bytes, filer.written());
+    for (const AcDbObjectId id : ids)
+        appendRecord(bytes, filer, id);
+    return bytes;
+}
+
+std::unique_ptr<AcDbDatabase> loadDrawing(ByteView bytes)
+{
+    const auto suspended = suspendCloseNotices();
+    AcRxDynamicLinker::instance().sendToAll(AcRx::kLoadDwgMsg);
+    return DrawingReader(bytes).read();
+}
+
+void saveDrawingFile(AcDbDatabase& database, const std::filesystem::path& path)
+{
+    replaceFile(path, std::as_bytes(ByteView(namingTheFile(path, [&] { return saveDrawing(database); }))));
+}
+
+std::unique_ptr<AcDbDatabase> loadDrawingFile(const std::filesystem::path& path)
+{
+    const Bytes bytes = readFile(path);
+    return namingTheFile(path, [&] { return loadDrawing(bytes); });
+}
