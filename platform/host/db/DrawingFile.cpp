@@ -173,16 +173,6 @@ private:
     std::wstring m_className; // Kept from record to record for its buffer.
 };
 
-template <typename Work>
-auto namingTheFile(const std::filesystem::path& path, Work work)
-{
-    try {
-        return work();
-    } catch (const HostError& error) {
-        throw fileError(path, error.what());
-    }
-}
-
 } // namespace
 
 Bytes saveDrawing(AcDbDatabase& database)
