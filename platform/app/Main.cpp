@@ -1,0 +1,179 @@
+// refhost.exe: the reference host's command line.
+#include "AcDbContainers.h"
+#include "AcDbObjectPointer.h"
+#include "AutomationHost.h"
+#include "DrawingFile.h"
+#include "Files.h"
+#include "LoadedModule.h"
+#include "Palette.h"
+#include "Script.h"
+#include "SvgWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Arguments = std::span<const std::wstring>;
+
+enum ExitStatus { kSuccess = 0, kFailure = 1, kWrongUsage = 2 };
+
+constexpr char kUsage[] = R"(Usage:
+  refhost draw DRAWING OUT.svg
+      Draws the drawing as a picture.
+  refhost palette DRAWING [HANDLE [NAME=VALUE...]]
+      Shows the property palette of every comment, or of one. With assignments, such as
+      "Review State=Accepted" or Author=Kim, sets those properties first and saves.
+  refhost script DRAWING FILE.vbs
+      Runs a VBScript (UTF-8), and saves if it succeeds. The script sees one object, Drawing,
+      with Count, Item(index from 0), Add(className) and Print text.
+  refhost --help
+
+The exit status is 0 on success, 1 on failure and 2 on wrong usage. A failure leaves the drawing as it was.
+)";
+
+/// What a command works on: the drawing, loaded and made the working one.
+struct Document {
+    fs::path path;
+    std::unique_ptr<AcDbDatabase> database = loadDrawingFile(path);
+    ScopedValue<AcDbDatabase*> working = acdbHostApplicationServices()->workOn(database.get());
+};
+
+void printLine(std::wstring_view line)
+{
+    const std::string bytes = toUtf8(line) + '\n';
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+/// Texts come from other people's drawings: they must neither break the line nor drive the terminal.
+std::wstring onOneLine(std::wstring text)
+{
+    std::ranges::replace_if(
+        text, [](wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }, L' ');
+    return text;
+}
+
+void draw(Document& document, Arguments arguments)
+{
+    const fs::path picture = arguments[0];
+    if (std::error_code error; fs::weakly_canonical(picture, error) == fs::weakly_canonical(document.path, error))
+        throw fileError(picture, "the picture would replace the drawing");
+    const std::string svg = namingTheFile(document.path, [&] { return renderSvg(*document.database); });
+    replaceFile(picture, std::as_bytes(std::span(svg)));
+}
+
+void printPalette(AcDbObjectId id, const AcArray<PaletteRow>& rows)
+{
+    printLine(handleText(id.handle()) + L" " + AcDbObjectPointer<AcDbObject>(id, AcDb::kForRead)->isA()->name());
+    const PaletteRow* previous = nullptr;
+    for (const PaletteRow& row : rows) {
+        if (!previous || previous->category != row.category)
+            printLine(L"  " + row.category);
+        const std::wstring value = row.value.empty() ? L"" : L" " + onOneLine(row.value);
+        printLine(L"    " + row.name + L":" + value + (row.enabled ? L"" : L" (disabled)"));
+        previous = &row;
+    }
+}
+
+void printAllPalettes(AcDbDatabase& database)
+{
+    for (const AcDbObjectId id : modelSpaceEntities(database)) {
+        if (hasAutomationClass(id))
+            printPalette(id, paletteOf(id));
+    }
+}
+
+AcDbObjectId findComment(AcDbDatabase& database, const std::wstring& handle)
+{
+    const bool isHandle = handle.size() <= 16 && handle.find_first_not_of(L"0123456789ABCDEFabcdef") == handle.npos;
+    const AcDbObjectId id = database.idOf(isHandle ? std::wcstoull(handle.c_str(), nullptr, 16) : 0);
+    if (!hasAutomationClass(id))
+        throw HostError(L"no comment has the handle " + handle);
+    return id;
+}
+
+void palette(Document& document, Arguments arguments)
+{
+    if (arguments.empty())
+        return namingTheFile(document.path, [&] { printAllPalettes(*document.database); });
+
+    const AcDbObjectId id = namingTheFile(document.path, [&] { return findComment(*document.database, arguments[0]); });
+    const Arguments assignments = arguments.subspan(1);
+    const AcArray<PaletteRow> rows = namingTheFile(document.path, [&] {
+        for (const std::wstring& assignment : assignments) {
+            const std::size_t equals = assignment.find(L'=');
+            setPaletteValue(id, assignment.substr(0, equals), assignment.substr(equals + 1));
+        }
+        return paletteOf(id);
+    });
+    if (!assignments.empty())
+        saveDrawingFile(*document.database, document.path);
+    printPalette(id, rows);
+}
+
+std::wstring readScript(const fs::path& path)
+{
+    const Bytes bytes = readFile(path);
+    std::wstring source(bytes.size(), L'\0');
+    source.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes.data()),
+                                      static_cast<int>(bytes.size()), source.data(), static_cast<int>(source.size())));
+    if ((source.empty() && !bytes.empty()) || source.find(L'\0') != source.npos)
+        throw fileError(path, "is not UTF-8 text");
+    constexpr wchar_t kByteOrderMark = 0xFEFF;
+    return source.starts_with(kByteOrderMark) ? source.substr(1) : source;
+}
+
+void script(Document& document, Arguments arguments)
+{
+    const std::wstring source = readScript(arguments[0]);
+    namingTheFile(arguments[0], [&] { runScript(*document.database, source, printLine); });
+    saveDrawingFile(*document.database, document.path);
+}
+
+using Command = void (*)(Document&, Arguments afterTheDrawing);
+
+/// Null if the arguments are not those of any command.
+Command findCommand(Arguments arguments)
+{
+    if (arguments.size() == 3 && arguments[0] == L"draw")
+        return draw;
+    if (arguments.size() == 3 && arguments[0] == L"script")
+        return script;
+    if (arguments.size() < 2 || arguments[0] != L"palette")
+        return nullptr;
+    const auto isAssignment = [](const std::wstring& text) { return text.find(L'=') != text.npos; };
+    return arguments.size() <= 3 || std::ranges::all_of(arguments.subspan(3), isAssignment) ? palette : nullptr;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    // Plain UTF-8, with bare line feeds.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+
+    const AcArray<std::wstring> arguments(argv + 1, argv + argc);
+    const bool wantsHelp = arguments.size() == 1 && arguments[0] == L"--help";
+    const Command command = findCommand(arguments);
+    if (!command) {
+        std::fputs(kUsage, wantsHelp ? stdout : stderr);
+        return wantsHelp ? kSuccess : kWrongUsage;
+    }
+
+    try {
+        const AutomationHost automation;
+        const LoadedModule module(hostFolder() / L"VexalonNivric.dbx");
+        Document document{arguments[1]};
+        command(document, Arguments(arguments).subspan(2));
+        return kSuccess;
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "refhost: %s\n", error.what());
+        return kFailure;
+    }
+}
