@@ -2,6 +2,7 @@
 // lineweight. The three share no base class of their own, so the overrides that do this come from two macros.
 #pragma once
 
+#include "AcDbDatabase.h"
 #include "AcDbMText.h"
 #include "Filing.h"
 
@@ -14,6 +15,9 @@ Acad::ErrorStatus changeTextsThenOwner(AcDbEntity& owner, std::initializer_list<
                                        const ACHAR* sourcePath, int line, Change change)
 {
     owner.assertWriteEnabled();
+
+    // The texts are in no database, and would otherwise look names up in whichever drawing is being worked on.
+    const auto working = acdbHostApplicationServices()->workOn(orWorkingDatabase(owner.database()));
     for (AcDbMText* text : texts) {
         if (const Acad::ErrorStatus status = change(*text); status != Acad::eOk)
             return reportFailure(sourcePath, line, status);

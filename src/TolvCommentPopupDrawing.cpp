@@ -18,6 +18,12 @@ std::size_t countUpTo(double value, std::size_t most)
     return value > 0.0 ? static_cast<std::size_t>(std::min(value, static_cast<double>(most))) : 0;
 }
 
+/// A height of whole lines, divided by the height of one, can round to just below their number.
+std::size_t wholeLines(double lines, std::size_t most)
+{
+    return countUpTo(lines + 1e-9, most);
+}
+
 void defaultTextSize(double& size, double titleHeight)
 {
     if (size == 0.0)
@@ -35,10 +41,8 @@ TitleLine fitTitleLine(AcDbMText& ruler, std::wstring line, double width)
     ruler.setContents(line.c_str());
     const double measured = ruler.actualWidth();
     if (measured > width) {
-        std::size_t kept = countUpTo(width / measured * static_cast<double>(line.size()), line.size());
-        if (kept > 0 && isHighSurrogate(line[kept - 1]) && isLowSurrogate(line[kept]))
-            --kept;
-        line.resize(kept);
+        const std::size_t length = utf16Length(line);
+        line.resize(utf16Prefix(line, countUpTo(width / measured * static_cast<double>(length), length)).size());
     }
     return {std::move(line), !(measured > 0.5 * width)};
 }
@@ -79,14 +83,14 @@ void cutToFit(std::wstring& text, const AcDbMText& laidOut, double room)
     const double lineHeight = laidOut.descent() + laidOut.ascent();
     if (!(height > room) || lineHeight * height == 0.0)
         return;
-    const std::size_t lines = countUpTo(height / lineHeight, INT32_MAX);
+    const std::size_t lines = wholeLines(height / lineHeight, INT32_MAX);
     if (lines == 0)
         return;
 
-    const std::size_t visibleLines = countUpTo(room / lineHeight, lines);
-    const std::size_t blank = text.rfind(L' ', text.size() / lines * visibleLines);
+    const std::size_t visibleLines = wholeLines(room / lineHeight, lines);
+    const std::size_t blank = text.rfind(L' ', utf16Prefix(text, utf16Length(text) / lines * visibleLines).size());
     const std::size_t kept = blank == text.npos ? 0 : blank;
-    const bool worthAnEllipsis = text.size() > kept + kEllipsis.size();
+    const bool worthAnEllipsis = utf16Length(text.substr(kept)) > kEllipsis.size();
     text.resize(kept);
     if (worthAnEllipsis)
         text += kEllipsis;
@@ -193,9 +197,9 @@ Acad::ErrorStatus TolvCommentPopup::subGetGeomExtents(AcDbExtents& extents) cons
 void TolvCommentPopup::connectorPoints(AcGePoint3dArray& points) const
 {
     const AcDbExtents parent = extentsOf(m_popup->associatedId);
-    if (parent.isEmpty())
-        return;
     const AcGePoint3d target = midpoint(parent.minPoint(), parent.maxPoint());
+    if (parent.isEmpty() || !target.isFinite())
+        return;
 
     const BoxCorners window = m_popup->window();
     const auto& [topLeft, bottomLeft, bottomRight, topRight] = window;

@@ -121,6 +121,14 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     std::ranges::search(unknownClass, Bytes{'O', 0, 'v', 0}).front() = 'A';
     EXPECT_EQ(loadFailure(unknownClass), "object B (TolvCommentAval): unknown class");
 
+    EXPECT_EQ(loadFailure({good.begin(), good.end() - 1}),
+              "object B (TolvCommentOval): the file is cut off in its record");
+
+    Bytes listsNoEntity = good;
+    const Bytes entityList = {1, 0, 0, 0, 0xB, 0, 0, 0, 0, 0, 0, 0};
+    std::ranges::search(listsNoEntity, entityList)[4] = 1;
+    EXPECT_EQ(loadFailure(listsNoEntity), "object 5 (AcDbBlockTableRecord): the object is of another class");
+
     Bytes newerFormat = good;
     newerFormat[8] = 2;
     EXPECT_EQ(loadFailure(newerFormat), "unreadable format version 2");

@@ -47,6 +47,16 @@ TYPED_TEST(TextOwnerTest, PropertyChangesReachEveryOwnedText)
     }
 }
 
+TYPED_TEST(TextOwnerTest, NamesAreLookedUpInTheOwnersDrawing)
+{
+    this->addLayer(L"Review");
+    AcDbDatabase other;
+    const auto working = acdbHostApplicationServices()->workOn(&other);
+    EXPECT_EQ(this->template add<TypeParam>()->setLayer(L"Review"), eOk);
+    EXPECT_EQ(this->template add<TypeParam>()->setLinetype(L"Continuous"), eOk);
+    EXPECT_EQ(failureOf([&] { saveDrawing(this->database()); }), "");
+}
+
 TYPED_TEST(TextOwnerTest, ARefusedChangeIsReportedAndChangesNothing)
 {
     const AcDbObjectId hidden = this->addLayer(L"Hidden", true);
@@ -107,10 +117,27 @@ TEST_F(FramedTextTest, AStampIsScaledThroughItsFrame)
     EXPECT_EQ(extentsOf(stamp), "(2,-6) (22,2)"); // The y axis is the product of two doubled vectors.
 }
 
-TEST_F(FramedTextTest, AStyleThatCannotBeOpenedIsKeptButLeavesTheSize)
+TEST_F(FramedTextTest, ATextBoxTurnsWithItsTextAndGrowsOnlyWhenItIsDrawn)
+{
+    TolvCommentTextBox box;
+    box.setTextStyle(size4);
+    box.setText(L"ab");
+    box.setFill(false);
+    box.setShowState(TolvComment::kHidden);
+    drawn(box);
+    EXPECT_EQ(box.getWidth(), 0);
+
+    box.setShowState(TolvComment::kShown);
+    box.transformBy(AcGeMatrix3d().setCoordSystem({1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}));
+    EXPECT_EQ(drawn(box),
+              (Strings{"polygon (1,0) (6,0) (6,6) (1,6) in #ffffff", "text 'ab' (5,0) size 4 along (0,1)"}));
+}
+
+TEST_F(FramedTextTest, AStyleWithoutASizeOrThatCannotBeOpenedLeavesTheSize)
 {
     TolvCommentStamp stamp;
     stamp.setTextStyle(size4);
+    EXPECT_EQ(stamp.setTextStyle(addTextStyle(L"Any size", 0)), eOk);
     EXPECT_EQ(stamp.setTextStyle(database().layerTableId()), eWrongClass);
     AcDbObjectId style;
     stamp.getTextStyle(style);

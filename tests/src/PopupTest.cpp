@@ -168,7 +168,7 @@ TEST_F(PopupTest, TheConnectorMeetsTheEdgeThatFacesTheParent)
 
 TEST_F(PopupTest, ThereIsNoConnectorToAParentBehindItOrWithoutExtents)
 {
-    const std::vector<AcGePoint3dArray> parents[] = {{{{120, -52, 9}}}, {{}}, {}};
+    const std::vector<AcGePoint3dArray> parents[] = {{{{120, -52, 9}}}, {{}}, {}, {{{INFINITY, 0, 0}}}};
     for (const auto& strokes : parents) {
         parent()->setNumStroke(0);
         for (const AcGePoint3dArray& stroke : strokes)
@@ -182,7 +182,7 @@ TEST_F(PopupTest, TheTitleIsCutToTheWidthAndTheDateGivesWay)
 {
     const auto as = [](std::size_t count) { return std::wstring(count, L'a'); };
     const auto narrow = [](std::size_t count) { return std::string(count, 'a'); };
-    const std::wstring pair = {0xD83D, 0xDE00};
+    const std::wstring pair = L"\U0001F600";
     const struct {
         std::optional<std::wstring> author, subject;
         Strings lines;
@@ -233,6 +233,15 @@ TEST_F(PopupTest, ContentIsCutAtABlankAndRepliesAreMarked)
     EXPECT_EQ(texts(), (Strings{"...", ">>>"}));
     parent()->setText(L"abc");
     EXPECT_EQ(texts(), Strings{">>>"});
+}
+
+TEST_F(PopupTest, RoundingDoesNotCostTheCutALine)
+{
+    // At this size the height of three lines, divided by that of one, is just below 3. There is room for 2.2.
+    popup()->setTitleHeight(1.1);
+    popup()->setHeight(1.1 / 3 * (1 + 2.2 * 1.25));
+    parent()->setText(L"aa bb cc\ndd ee ff\ngg hh ii");
+    EXPECT_EQ(texts(), (Strings{"aa bb cc", "dd ee..."}));
 }
 
 TEST_F(PopupTest, AbsurdSizesAreDrawnAndSavedSafely)

@@ -71,6 +71,22 @@ TEST(RevisionCloudTest, BumpsLieOutsideTheOutline)
     }
 }
 
+TEST(RevisionCloudTest, RoundingDoesNotMakeATiltedOutlineVanish)
+{
+    const AcGeVector3d away{1e7, 1e7, 1e7};
+    for (double angle = 0.1; angle < 3.0; angle += 0.1) {
+        const AcGeMatrix3d tilt = AcGeMatrix3d::rotation(angle, {1, 2, 0.5});
+        AcGePoint3dArray thin;
+        AcGePoint3dArray movedBack;
+        for (const AcGePoint3d& corner : kRectangle) {
+            thin.push_back(tilt * AcGePoint3d{corner.x * 1e3, corner.y, 0});
+            movedBack.push_back(tilt * corner + away - away);
+        }
+        EXPECT_EQ(cloudAlong(thin, 4).size(), 8u) << angle;
+        EXPECT_EQ(cloudAlong(movedBack, 4).size(), 8u) << angle;
+    }
+}
+
 TEST(RevisionCloudTest, EachPointGetsABumpAndThenAHook)
 {
     // Four bumps on a square of side 10 sit on its corners, with radius 6. Around (0,0) the neighbours' circles

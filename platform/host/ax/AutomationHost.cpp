@@ -13,6 +13,7 @@ namespace {
 
 HRESULT registerOwnTypeLibrary()
 {
+    const RegistrationLock lock;
     std::wstring path = hostFolder() / L"axdb22enu.tlb";
     ComPtr<ITypeLib> library;
     RETURN_IF_FAILED(LoadTypeLibEx(path.c_str(), REGKIND_NONE, library.put()));
@@ -26,6 +27,7 @@ HRESULT getPerUserClassFactory(REFCLSID classId, ComPtr<IClassFactory>& factory)
     StringFromGUID2(classId, classText.data(), classText.size());
     const std::wstring key = L"Software\\Classes\\CLSID\\" + std::wstring(classText.data()) + L"\\InprocServer32";
 
+    const RegistrationLock lock;
     std::array<wchar_t, MAX_PATH> server{};
     DWORD size = sizeof server;
     if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, server.data(), &size) !=

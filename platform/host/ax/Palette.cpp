@@ -16,6 +16,15 @@ HRESULT convert(VARIANT& value, VARTYPE type)
     return VariantChangeTypeEx(&value, &value, acrxProductLocale(), VARIANT_NOUSEROVERRIDE, type);
 }
 
+/// Makes what the user typed a value of that type. The system's conversion alone would take "0,2" as 2.
+void convertTyped(VARIANT& value, VARTYPE type)
+{
+    const std::wstring text = value.bstrVal;
+    const bool isPlain =
+        type == VT_BSTR || text.find_first_not_of(type == VT_R8 ? L"-0123456789." : L"-0123456789") == text.npos;
+    throwIfFailed(isPlain ? convert(value, type) : DISP_E_TYPEMISMATCH, text);
+}
+
 std::wstring textOf(VARIANT& value)
 {
     throwIfFailed(convert(value, VT_BSTR), L"showing a value");
@@ -100,7 +109,7 @@ PaletteRow automationRow(const ComPtr<IDispatch>& object, ITypeInfo& type, DISPI
     if (hasSetter && editable) {
         row.set = [=](const std::wstring& text) {
             Variant value(text);
-            throwIfFailed(convert(value, valueType), text);
+            convertTyped(value, valueType);
             throwIfFailed(invokeAccessor(*object, {id, INVOKE_PROPERTYPUT}, value), text);
         };
     }
@@ -178,7 +187,7 @@ PaletteRow dynamicRow(const ComPtr<IDynamicProperty>& property, AcDbObjectId id)
     if (BOOL readOnly = TRUE; SUCCEEDED(property->IsPropertyReadOnly(&readOnly)) && !readOnly) {
         row.set = [=](const std::wstring& text) {
             Variant value(values.empty() ? text : dataNamed(values, text));
-            throwIfFailed(convert(value, valueType), text);
+            convertTyped(value, valueType);
             throwIfFailed(property->SetCurrentValueData(id.asInteger(), value), text);
         };
     }

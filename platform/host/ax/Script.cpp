@@ -93,7 +93,10 @@ public:
 
         return withoutExceptions([&] {
             m_error = L"line " + std::to_wstring(line + 1) + L": ";
-            m_error += description.view().empty() ? describeFailure(exception.scode) : description.view();
+            if (!description.view().empty())
+                m_error += description.view();
+            else
+                m_error += m_hasStarted ? describeFailure(exception.scode) : L"syntax error";
             return S_OK;
         });
     }
@@ -102,11 +105,12 @@ public:
     STDMETHODIMP GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
     STDMETHODIMP OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
     STDMETHODIMP OnStateChange(SCRIPTSTATE) override { return S_OK; }
-    STDMETHODIMP OnEnterScript() override { return S_OK; }
+    STDMETHODIMP OnEnterScript() override { return answer(&m_hasStarted, true); }
     STDMETHODIMP OnLeaveScript() override { return S_OK; }
 
 private:
     ComPtr<IDispatch> m_drawing;
+    bool m_hasStarted = false;
     std::wstring m_error;
 };
 

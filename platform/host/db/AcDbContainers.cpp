@@ -147,7 +147,9 @@ AcDbObjectIdArray AcDbBlockTableRecord::entityIds() const
 Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     RETURN_IF_NOT_OK(AcDbObject::dwgInFields(filer));
-    return readIdList(filer, m_entities);
+    RETURN_IF_NOT_OK(readIdList(filer, m_entities));
+    const auto isEntity = [](AcDbObjectId id) { return id.stub()->object->isKindOf(AcDbEntity::desc()); };
+    return std::ranges::all_of(m_entities, isEntity) ? Acad::eOk : Acad::eWrongClass;
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const

@@ -93,12 +93,12 @@ Acad::ErrorStatus AcDbMText::setDirection(const AcGeVector3d& direction)
 
 Acad::ErrorStatus AcDbMText::setTextHeight(double height)
 {
-    return change(&Format::textHeight, height);
+    return change(&Format::textHeight, height == 0.0 ? m_format.textHeight : height);
 }
 
 Acad::ErrorStatus AcDbMText::setWidth(double width)
 {
-    return change(&Format::width, width);
+    return change(&Format::width, std::max(width, 0.0));
 }
 
 Acad::ErrorStatus AcDbMText::setTextStyle(AcDbObjectId styleId)

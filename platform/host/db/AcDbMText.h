@@ -17,8 +17,8 @@ public:
     void setAttachment(AttachmentPoint attachment);
     void setLocation(const AcGePoint3d& location);
 
-    // These refuse a vector without a direction, a height that is not positive, a negative width, and all that is
-    // not finite.
+    // These refuse a vector without a direction, a negative height, and all that is not finite. Height 0, which a
+    // style has that leaves the size to its texts, changes nothing. A negative width counts as 0.
     Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
     Acad::ErrorStatus setDirection(const AcGeVector3d& direction);
     Acad::ErrorStatus setTextHeight(double height);

@@ -99,8 +99,12 @@ private:
             Adesk::UInt32 length = 0;
             m_file.readUInt32(&length);
             const ByteView record = m_file.readBytes(length);
-            if (m_file.filerStatus() != Acad::eOk)
+            if (m_file.filerStatus() != Acad::eOk) {
+                BinaryFiler rest(AcDb::kFileFiler, nullptr, m_file.unread());
+                if (AcDbHandle handle = 0; readIdentity(rest, handle))
+                    failAt(handle, m_className, L"the file is cut off in its record");
                 throw HostError("the file is cut off in record " + position(made, count));
+            }
             if (!makeObject(record))
                 throw HostError("damaged record " + position(made, count));
         }
@@ -115,13 +119,18 @@ private:
         return std::to_string(index + 1) + " of " + std::to_string(count);
     }
 
+    bool readIdentity(BinaryFiler& record, AcDbHandle& handle)
+    {
+        readText(&record, m_className);
+        return record.readHandle(&handle) == Acad::eOk;
+    }
+
     /// False if the record does not even say which object it is.
     bool makeObject(ByteView record)
     {
         BinaryFiler filer(AcDb::kFileFiler, nullptr, record);
         AcDbHandle handle = 0;
-        readText(&filer, m_className);
-        if (filer.readHandle(&handle) != Acad::eOk)
+        if (!readIdentity(filer, handle))
             return false;
 
         const AcRxClass* descriptor = acrxFindAcRxClass(m_className.c_str());

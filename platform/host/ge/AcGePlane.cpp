@@ -5,6 +5,9 @@
 
 namespace {
 
+/// How far a shape may leave its plane, for its size. One that was once far away still carries that place's rounding.
+constexpr double kFlatness = 1e-8;
+
 /// How far rounding alone may have moved these points: far from the origin that exceeds any fixed tolerance.
 double roundingError(std::span<const AcGePoint3d> points)
 {
@@ -41,15 +44,18 @@ std::optional<AcGePlane> AcGePlane::through(std::span<const AcGePoint3d> points,
         return std::nullopt;
 
     const AcGePoint3d origin = points.front();
-    const double slack = std::max(tol.equalPoint(), roundingError(points));
+
     const auto farthest = [&](auto distance) {
         return std::ranges::max(points, {}, [&](const AcGePoint3d& p) { return distance(p - origin); }) - origin;
     };
 
     // The widest triangle gives the most exact normal.
-    const AcGeVector3d along = farthest([](const AcGeVector3d& v) { return v.length(); }).normalize(tol);
+    AcGeVector3d along = farthest([](const AcGeVector3d& v) { return v.length(); });
+    const double slack = std::max({tol.equalPoint(), roundingError(points), kFlatness * along.length()});
+    along.normalize(tol);
     AcGeVector3d normal =
         along.crossProduct(farthest([&](const AcGeVector3d& v) { return along.crossProduct(v).length(); }));
+    normal = normal - normal.dotProduct(along) * along; // A thin triangle leaves it a little askew.
     if (normal.length() <= slack)
         normal = normalAround(along, tol);
     normal.normalize(tol);

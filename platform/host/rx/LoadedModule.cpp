@@ -13,8 +13,10 @@ LoadedModule::LoadedModule(const std::filesystem::path& path) : m_handle(LoadLib
     const auto entryPoint =
         findExport<std::remove_pointer_t<AcRxDynamicLinker::EntryPoint>>(m_handle, "acrxEntryPoint");
     const bool isCompatible = entryPoint && apiVersion && apiVersion() == AcRx::kApiVersion;
-    if (isCompatible)
+    if (isCompatible) {
+        const RegistrationLock lock;
         m_application = AcRxDynamicLinker::instance().startApplication(entryPoint);
+    }
     if (!m_application) {
         FreeLibrary(m_handle);
         throw fileError(path, isCompatible ? "refused to start" : "is no module for this host");

@@ -10,6 +10,23 @@ std::size_t countCodePoints(std::wstring_view text)
     return count;
 }
 
+std::size_t utf16Length(std::wstring_view text)
+{
+    return text.size() + std::ranges::count_if(text, [](char32_t c) { return c > 0xFFFF; });
+}
+
+std::wstring_view utf16Prefix(std::wstring_view text, std::size_t units)
+{
+    std::size_t end = 0;
+    std::size_t used = 0;
+    for (std::wstring_view rest = text; !rest.empty(); end = text.size() - rest.size()) {
+        used += takeCodePoint(rest) > 0xFFFF ? 2 : 1;
+        if (used > units)
+            break;
+    }
+    return text.substr(0, end);
+}
+
 std::string toUtf8(std::wstring_view text)
 {
     constexpr char32_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};

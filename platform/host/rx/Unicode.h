@@ -32,6 +32,12 @@ constexpr char32_t takeCodePoint(std::wstring_view& text)
 
 HOST_API std::size_t countCodePoints(std::wstring_view text);
 
+/// The size that the text has on Windows.
+HOST_API std::size_t utf16Length(std::wstring_view text);
+
+/// As many whole characters from the start as fit in that many UTF-16 units.
+HOST_API std::wstring_view utf16Prefix(std::wstring_view text, std::size_t units);
+
 /// What is no character, such as half a surrogate pair, becomes U+FFFD.
 HOST_API std::string toUtf8(std::wstring_view text);
 

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the example and refhost.exe as a user would. Takes the folder of the Windows programs.
+set -euo pipefail
+
+bin=$1
+examples=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../examples" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/Prüfung 二"
+cd "$work"
+drawing="Prüfung 二/my review.drawing"
+
+fail() {
+    echo "FAILED at line ${BASH_LINENO[-2]}: $1"
+    exit 1
+}
+
+# host STATUS ARGS...: leaves the output in the files out and err.
+host() {
+    local status=0
+    wine "$bin/refhost.exe" "${@:2}" >out 2>err || status=$?
+    ((status == $1)) || fail "exit status $status, expected $1: $(cat err)"
+}
+
+has() { grep -qF -- "$2" "$1" || fail "no '$2' in: $(head -c 2000 "$1")"; }
+has_line() { grep -qxF -- "$2" "$1" || fail "no line '$2' in: $(head -c 2000 "$1")"; }
+unchanged() { cmp -s "$drawing" original || fail "the drawing has changed"; }
+
+refused() {
+    host 1 "${@:2}"
+    has err "$1"
+    unchanged
+}
+
+wine "$bin/make_review.exe" "$drawing"
+cp "$drawing" original
+
+# The demo shows every kind of comment.
+host 0 draw "$drawing" picture.svg
+host 0 palette "$drawing"
+for kind in Ink Line Note Oval Polygon Polyline Popup Square Stamp TextBox TextEdit; do
+    grep -A1 -F "data-class=\"TolvComment$kind\"" picture.svg | grep -qE '^<(poly|path)' || fail "no $kind is drawn"
+    grep -qxE "[0-9A-F]+ TolvComment$kind" out || fail "no $kind is in the palette"
+done
+has picture.svg ">&#62;&#62;&#62;</text>"
+has_line out "    Review State: Accepted"
+has_line out "    Popup State: Close (disabled)"
+has_line out "    Content: 9.60 m to be confirmed"
+note=$(sed -n 's/ TolvCommentNote$//p' out)
+popup=$(sed -n 's/ TolvCommentPopup$//p' out)
+
+# Loading and saving changes no byte.
+: >empty.vbs
+host 0 script "$drawing" empty.vbs
+unchanged
+
+# Wrong usage, and failures, which say where and save nothing.
+host 0 --help
+has out "Usage"
+host 2
+host 2 palette "$drawing" "$note" Author
+printf 'Drawing.Item(0).Author = "lost"\nDrawing.Add "NoSuchClass"\n' >failing.vbs
+printf '\n\nIf Then\n' >garbled.vbs
+head -c 1000 original >short.drawing
+refused "failing.vbs: line 2: " script "$drawing" failing.vbs
+refused "garbled.vbs: line 3: syntax error" script "$drawing" garbled.vbs
+refused "object $note, Cloud Intensity: 2.5: refused" palette "$drawing" "$note" Author=lost "Cloud Intensity=2.5"
+refused "0,2: value of the wrong type" palette "$drawing" "$note" "Cloud Intensity=0,2"
+refused "Review State: Maybe: not one of None, Accepted" palette "$drawing" "$note" "Review State=Maybe"
+refused "Content: read-only" palette "$drawing" "$note" Content=new
+refused "Colour: no such property" palette "$drawing" "$note" Colour=1
+refused "my review.drawing: no comment has the handle 1" palette "$drawing" 1
+refused "would replace the drawing" draw "$drawing" "./$drawing"
+refused "short.drawing: object " draw short.drawing picture.svg
+has err "the file is cut off"
+refused "missing.drawing: cannot be read" palette missing.drawing
+
+# Edits are there after a reload, and in the popup's title.
+host 0 palette "$drawing" "$note" "Review State=Completed" "Author=Åsa=K" "Cloud Intensity=1.5"
+printf '\xEF\xBB\xBFDrawing.Item(1).Subject = "Grüße"\n' >edit.vbs
+host 0 script "$drawing" edit.vbs
+host 0 palette "$drawing" "$popup"
+has_line out "    Review State: Completed"
+has_line out "    Author: Åsa=K"
+host 0 draw "$drawing" picture.svg
+has picture.svg ">Åsa=K</text>"
+has picture.svg ">Grüße</text>"
+
+# The example script.
+cp "$examples/tally.vbs" .
+host 0 script "$drawing" tally.vbs
+has out " Door: This opening needs a fire door."
+host 0 palette "$drawing"
+has_line out "    Author: Script"
+has_line out "    Cloud Intensity: 1.5"
