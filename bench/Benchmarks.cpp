@@ -122,19 +122,19 @@ void reportPerComment(benchmark::State& state)
         Counter(static_cast<double>(state.range(0)), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 
-/// Times `work`, but not the destruction of its result, and compares it with a copy of `bytes` into new memory.
+/// Times `work`, but not the destruction of its result, and compares it with a copy of `bytes` into a ready buffer.
 template <typename Work>
 void measureAgainstCopy(benchmark::State& state, const Bytes& bytes, Work work)
 {
     double working = 0.0;
     double copying = 0.0;
+    Bytes copy = bytes;
     for ([[maybe_unused]] auto iteration : state) {
-        decltype(work()) result;
+        decltype(work()) result{};
         const double seconds = secondsFor([&] { result = work(); });
         state.SetIterationTime(seconds);
         working += seconds;
 
-        Bytes copy;
         copying += secondsFor([&] { benchmark::DoNotOptimize((copy = bytes).data()); });
     }
     reportPerComment(state);
@@ -147,7 +147,22 @@ std::size_t heapInUse()
     return heap.uordblks + heap.hblkhd;
 }
 
+/// Into a ready buffer, which stands for the file that a save streams to.
 void Save(benchmark::State& state)
+{
+    const auto review = makeReview(state.range(0));
+    const Bytes bytes = saveDrawing(*review);
+    Bytes buffer = bytes;
+    measureAgainstCopy(state, bytes, [&] {
+        buffer.clear();
+        saveDrawing(*review, [&](ByteView more) { buffer.insert(buffer.end(), more.begin(), more.end()); });
+        return buffer.size();
+    });
+    state.counters["bytes_a_comment"] = static_cast<double>(bytes.size()) / static_cast<double>(state.range(0));
+}
+
+/// Into a buffer that grows from nothing. For a large drawing this mostly measures how fast the system maps pages.
+void SaveToNewMemory(benchmark::State& state)
 {
     const auto review = makeReview(state.range(0));
     measureAgainstCopy(state, saveDrawing(*review), [&] { return saveDrawing(*review); });
@@ -224,6 +239,7 @@ void Cloud4000(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Save)->Arg(1'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveToNewMemory)->Arg(1'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Arg(1'000)->Arg(100'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Draw)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Cloud16, oval, AcGeEllipArc3d({5, 3, 0}, AcGe::kXAxis, AcGe::kYAxis, 5, 3))

@@ -63,7 +63,7 @@ void draw(Document& document, Arguments arguments)
     if (std::error_code error; fs::weakly_canonical(picture, error) == fs::weakly_canonical(document.path, error))
         throw fileError(picture, "the picture would replace the drawing");
     const std::string svg = namingTheFile(document.path, [&] { return renderSvg(*document.database); });
-    replaceFile(picture, std::as_bytes(std::span(svg)));
+    replaceFile(picture, [&](const ByteSink& sink) { sink(bytesOf(svg)); });
 }
 
 void printPalette(AcDbObjectId id, const AcArray<PaletteRow>& rows)

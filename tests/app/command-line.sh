@@ -73,6 +73,7 @@ refused "my review.drawing: no comment has the handle 1" palette "$drawing" 1
 refused "would replace the drawing" draw "$drawing" "./$drawing"
 refused "short.drawing: object " draw short.drawing picture.svg
 has err "the file is cut off"
+refused "no/such/folder.svg: cannot be written" draw "$drawing" no/such/folder.svg
 refused "missing.drawing: cannot be read" palette missing.drawing
 
 # Edits are there after a reload, and in the popup's title.

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "AcDbDwgFiler.h"
-
-#include <span>
-
-using Bytes = AcArray<Adesk::UInt8>;
-using ByteView = std::span<const Adesk::UInt8>;
+#include "Bytes.h"
 
 /// The host's one filer, of whatever type it is told to be. Numbers are little-endian, texts counted UTF-16 and ids
 /// handles, so the bytes are the same on every platform. It writes to a buffer of its own and reads from a view.

@@ -8,8 +8,6 @@
 #include "Files.h"
 #include "HostError.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr std::string_view kSignature = "REFDRAW\n";
@@ -31,19 +29,12 @@ void check(AcDbObjectId id, Acad::ErrorStatus status)
         failAt(id, acadErrorStatusText(status));
 }
 
-void append(Bytes& bytes, ByteView more)
-{
-    bytes.insert(bytes.end(), more.begin(), more.end());
-}
-
-void appendRecord(Bytes& bytes, BinaryFiler& filer, AcDbObjectId id)
+void writeRecord(const ByteSink& sink, BinaryFiler& filer, AcDbObjectId id)
 {
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     check(id, object.openStatus());
 
-    Adesk::UInt32 length = 0;
     filer.discardWritten();
-    filer.writeUInt32(length);
     filer.writeString(object->isA()->name());
     filer.writeHandle(id.handle());
     const std::size_t sizeWithoutFields = filer.written().size();
@@ -52,10 +43,11 @@ void appendRecord(Bytes& bytes, BinaryFiler& filer, AcDbObjectId id)
     if (filer.written().size() == sizeWithoutFields)
         failAt(id, L"it filed nothing");
 
-    const std::size_t start = bytes.size();
-    append(bytes, filer.written());
-    length = static_cast<Adesk::UInt32>(filer.written().size() - sizeof length);
-    std::memcpy(&bytes[start], &length, sizeof length);
+    // The length is known last, but goes first.
+    const std::size_t length = filer.written().size();
+    filer.writeUInt32(static_cast<Adesk::UInt32>(length));
+    sink(filer.written().subspan(length));
+    sink(filer.written().first(length));
 }
 
 /// An object that has been made but not yet read.
@@ -184,7 +176,7 @@ private:
 
 } // namespace
 
-Bytes saveDrawing(AcDbDatabase& database)
+void saveDrawing(AcDbDatabase& database, const ByteSink& sink)
 {
     const auto suspended = suspendCloseNotices();
     AcRxDynamicLinker::instance().sendToAll(AcRx::kSaveMsg);
@@ -195,10 +187,16 @@ Bytes saveDrawing(AcDbDatabase& database)
     filer.writeHandle(database.handseed());
     filer.writeUInt32(static_cast<Adesk::UInt32>(ids.size()));
 
-    Bytes bytes(kSignature.begin(), kSignature.end());
-    append(bytes, filer.written());
+    sink(bytesOf(kSignature));
+    sink(filer.written());
     for (const AcDbObjectId id : ids)
-        appendRecord(bytes, filer, id);
+        writeRecord(sink, filer, id);
+}
+
+Bytes saveDrawing(AcDbDatabase& database)
+{
+    Bytes bytes;
+    saveDrawing(database, [&](ByteView more) { bytes.insert(bytes.end(), more.begin(), more.end()); });
     return bytes;
 }
 
@@ -211,7 +209,7 @@ std::unique_ptr<AcDbDatabase> loadDrawing(ByteView bytes)
 
 void saveDrawingFile(AcDbDatabase& database, const std::filesystem::path& path)
 {
-    replaceFile(path, std::as_bytes(ByteView(namingTheFile(path, [&] { return saveDrawing(database); }))));
+    replaceFile(path, [&](const ByteSink& sink) { namingTheFile(path, [&] { saveDrawing(database, sink); }); });
 }
 
 std::unique_ptr<AcDbDatabase> loadDrawingFile(const std::filesystem::path& path)

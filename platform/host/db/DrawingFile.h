@@ -15,6 +15,7 @@
 
 constexpr std::size_t kDrawingHeaderSize = 24;
 
+HOST_API void saveDrawing(AcDbDatabase& database, const ByteSink& sink);
 HOST_API Bytes saveDrawing(AcDbDatabase& database);
 HOST_API std::unique_ptr<AcDbDatabase> loadDrawing(ByteView bytes);
 
