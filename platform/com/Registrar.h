@@ -7,16 +7,16 @@
 
 /// The system's registrar, for which MinGW has no header. The order of the methods is the system's.
 struct IRegistrar : IUnknown {
-    STDMETHOD(AddReplacement)(LPCOLESTR key, LPCOLESTR text) = 0;
-    STDMETHOD(ClearReplacements)() = 0;
-    STDMETHOD(ResourceRegisterSz)(LPCOLESTR file, LPCOLESTR name, LPCOLESTR type) = 0;
-    STDMETHOD(ResourceUnregisterSz)(LPCOLESTR file, LPCOLESTR name, LPCOLESTR type) = 0;
-    STDMETHOD(FileRegister)(LPCOLESTR file) = 0;
-    STDMETHOD(FileUnregister)(LPCOLESTR file) = 0;
-    STDMETHOD(StringRegister)(LPCOLESTR script) = 0;
-    STDMETHOD(StringUnregister)(LPCOLESTR script) = 0;
-    STDMETHOD(ResourceRegister)(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
-    STDMETHOD(ResourceUnregister)(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
+    virtual HRESULT AddReplacement(LPCOLESTR key, LPCOLESTR text) = 0;
+    virtual HRESULT ClearReplacements() = 0;
+    virtual HRESULT ResourceRegisterSz(LPCOLESTR file, LPCOLESTR name, LPCOLESTR type) = 0;
+    virtual HRESULT ResourceUnregisterSz(LPCOLESTR file, LPCOLESTR name, LPCOLESTR type) = 0;
+    virtual HRESULT FileRegister(LPCOLESTR file) = 0;
+    virtual HRESULT FileUnregister(LPCOLESTR file) = 0;
+    virtual HRESULT StringRegister(LPCOLESTR script) = 0;
+    virtual HRESULT StringUnregister(LPCOLESTR script) = 0;
+    virtual HRESULT ResourceRegister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
+    virtual HRESULT ResourceUnregister(LPCOLESTR file, UINT id, LPCOLESTR type) = 0;
 };
 __CRT_UUID_DECL(IRegistrar, 0x44EC053B, 0x400F, 0x11D0, 0x9D, 0xCD, 0x00, 0xA0, 0xC9, 0x03, 0x91, 0xD3)
 

@@ -88,8 +88,8 @@ has picture.svg ">Åsa=K</text>"
 has picture.svg ">Grüße</text>"
 
 # The example script.
-cp "$examples/tally.vbs" .
-host 0 script "$drawing" tally.vbs
+cp "$examples/kim.vbs" .
+host 0 script "$drawing" kim.vbs
 has out " Door: This opening needs a fire door."
 host 0 palette "$drawing"
 has_line out "    Author: Script"

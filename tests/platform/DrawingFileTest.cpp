@@ -124,11 +124,6 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     EXPECT_EQ(loadFailure({good.begin(), good.end() - 1}),
               "object B (TolvCommentOval): the file is cut off in its record");
 
-    Bytes listsNoEntity = good;
-    const Bytes entityList = {1, 0, 0, 0, 0xB, 0, 0, 0, 0, 0, 0, 0};
-    std::ranges::search(listsNoEntity, entityList)[4] = 1;
-    EXPECT_EQ(loadFailure(listsNoEntity), "object 5 (AcDbBlockTableRecord): the object is of another class");
-
     Bytes newerFormat = good;
     newerFormat[8] = 2;
     EXPECT_EQ(loadFailure(newerFormat), "unreadable format version 2");
@@ -136,4 +131,18 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     write<TolvComment>(id)->erase();
     addClosed<FaultyInk>([](AcDbDwgFiler* filer) { return filer->writeBool(true); });
     EXPECT_EQ(loadFailure(saveDrawing(database())), "object C (TolvCommentInk): its record was not read to its end");
+}
+
+TEST_F(DrawingFileTest, ModelSpaceMustListEntitiesAndEachOnce)
+{
+    addClosed<TolvCommentInk>();
+    addClosed<TolvCommentInk>();
+    const auto withFirstEntity = [&](Adesk::UInt8 handle) {
+        Bytes bytes = saveDrawing(database());
+        std::ranges::search(bytes, Bytes{2, 0, 0, 0, 0xB, 0, 0, 0, 0, 0, 0, 0, 0xC})[4] = handle;
+        return bytes;
+    };
+    EXPECT_EQ(loadFailure(withFirstEntity(1)), "object 5 (AcDbBlockTableRecord): the object is of another class");
+    EXPECT_EQ(loadFailure(withFirstEntity(0xC)), "object 5 (AcDbBlockTableRecord): damaged data");
+    EXPECT_EQ(loadFailure(withFirstEntity(0xD)), "object 5 (AcDbBlockTableRecord): reference to an unknown object");
 }

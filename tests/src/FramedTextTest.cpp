@@ -199,6 +199,13 @@ TEST_F(FramedTextTest, ATextBoxFilesItsCalloutOnlyWithFlagAndConnector)
     EXPECT_EQ(readAfter<TolvComment>(other, head(withCallout, 8)), eEndOfData);
     other.getBorderColor(border);
     EXPECT_NE(border, red) << "the colour is applied last";
+
+    AcGePoint3d tip{9, 9, 0};
+    AcGePoint3d bend = tip;
+    other.getCalloutConnector(tip, bend);
+    EXPECT_EQ(describe({tip, bend}), "(9,9) (9,9)");
     EXPECT_EQ(readAfter<TolvComment>(other, withCallout), eOk);
+    other.getCalloutConnector(tip, bend);
+    EXPECT_EQ(describe({tip, bend}), "(1,2,3) (4,5,6)");
     EXPECT_EQ(recordAfter<TolvComment>(other), withCallout);
 }

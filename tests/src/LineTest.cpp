@@ -145,6 +145,9 @@ TEST_F(LineTest, FilesVersion2AndReadsVersion1)
 
     EXPECT_EQ(readAfter<TolvCommentMarkup>(old, version2), Acad::eOk);
     EXPECT_EQ(recordAfter<TolvCommentMarkup>(old), version2);
+    EXPECT_EQ((Record{old.getLead(), old.getLag(), old.getOffset(), old.getTextOffsets(), old.getTextHeight(),
+                      old.getTextToLineGap(), old.getLineForSmallDimension(), old.getTextColorIndex()}),
+              (Record{2.0, 0.5, 0.25, AcGePoint2d{5, 6}, 0.4, -0.3, 0.7, Int16{3}}));
     old.setCaptionProperty(TolvCommentLine::kInlineCaption);
     old.setCaptionProperty(TolvCommentLine::kNoCaption);
     EXPECT_EQ(old.getCaptionProperty(), 0);

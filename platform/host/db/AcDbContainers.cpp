@@ -148,6 +148,9 @@ Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer)
 {
     RETURN_IF_NOT_OK(AcDbObject::dwgInFields(filer));
     RETURN_IF_NOT_OK(readIdList(filer, m_entities));
+    // Entities are appended as they get their handles. Listing one twice would multiply the work of drawing.
+    if (std::ranges::adjacent_find(m_entities, std::greater_equal(), &AcDbObjectId::handle) != m_entities.end())
+        return Acad::eDamagedData;
     const auto isEntity = [](AcDbObjectId id) { return id.stub()->object->isKindOf(AcDbEntity::desc()); };
     return std::ranges::all_of(m_entities, isEntity) ? Acad::eOk : Acad::eWrongClass;
 }

@@ -17,9 +17,6 @@ public:
 
     AcCmColor color() const { return m_properties.color; }
     AcDbObjectId layerId() const { return m_properties.layerId; }
-    AcDbObjectId linetypeId() const { return m_properties.linetypeId; }
-    double linetypeScale() const { return m_properties.linetypeScale; }
-    AcDb::LineWeight lineWeight() const { return m_properties.lineWeight; }
 
     virtual Acad::ErrorStatus setColor(const AcCmColor& color, Adesk::Boolean doSubents = true);
     virtual Acad::ErrorStatus setColorIndex(Adesk::UInt16 index, Adesk::Boolean doSubents = true);
