@@ -43,24 +43,28 @@ struct Document {
     ScopedValue<AcDbDatabase*> working = acdbHostApplicationServices()->workOn(database.get());
 };
 
-void printLine(std::wstring_view line)
+/// Texts come from other people's drawings, and must not drive the terminal: control characters become blanks.
+void printLine(std::wstring_view line, std::wstring_view allowedControls = {})
 {
-    const std::string bytes = toUtf8(line) + '\n';
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    const auto isUnwanted = [&](wchar_t c) {
+        return (c < 0x20 || (c >= 0x7F && c < 0xA0)) && allowedControls.find(c) == line.npos;
+    };
+    std::wstring safe(line);
+    std::ranges::replace_if(safe, isUnwanted, L' ');
+    std::puts(toUtf8(safe).c_str());
 }
 
-/// Texts come from other people's drawings: they must neither break the line nor drive the terminal.
-std::wstring onOneLine(std::wstring text)
+/// Comes before a save, since a command that fails must leave the drawing as it was.
+void finishOutput()
 {
-    std::ranges::replace_if(
-        text, [](wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }, L' ');
-    return text;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw HostError("standard output cannot be written");
 }
 
 void draw(Document& document, Arguments arguments)
 {
     const fs::path picture = arguments[0];
-    if (std::error_code error; fs::weakly_canonical(picture, error) == fs::weakly_canonical(document.path, error))
+    if (std::error_code error; fs::equivalent(picture, document.path, error))
         throw fileError(picture, "the picture would replace the drawing");
     const std::string svg = namingTheFile(document.path, [&] { return renderSvg(*document.database); });
     replaceFile(picture, [&](const ByteSink& sink) { sink(bytesOf(svg)); });
@@ -73,7 +77,7 @@ void printPalette(AcDbObjectId id, const AcArray<PaletteRow>& rows)
     for (const PaletteRow& row : rows) {
         if (!previous || previous->category != row.category)
             printLine(L"  " + row.category);
-        const std::wstring value = row.value.empty() ? L"" : L" " + onOneLine(row.value);
+        const std::wstring value = row.value.empty() ? L"" : L" " + row.value;
         printLine(L"    " + row.name + L":" + value + (row.enabled ? L"" : L" (disabled)"));
         previous = &row;
     }
@@ -98,8 +102,11 @@ AcDbObjectId findComment(AcDbDatabase& database, const std::wstring& handle)
 
 void palette(Document& document, Arguments arguments)
 {
-    if (arguments.empty())
-        return namingTheFile(document.path, [&] { printAllPalettes(*document.database); });
+    if (arguments.empty()) {
+        namingTheFile(document.path, [&] { printAllPalettes(*document.database); });
+        finishOutput();
+        return;
+    }
 
     const AcDbObjectId id = namingTheFile(document.path, [&] { return findComment(*document.database, arguments[0]); });
     const Arguments assignments = arguments.subspan(1);
@@ -110,9 +117,10 @@ void palette(Document& document, Arguments arguments)
         }
         return paletteOf(id);
     });
+    printPalette(id, rows);
+    finishOutput();
     if (!assignments.empty())
         saveDrawingFile(*document.database, document.path);
-    printPalette(id, rows);
 }
 
 std::wstring readScript(const fs::path& path)
@@ -127,10 +135,28 @@ std::wstring readScript(const fs::path& path)
     return source.starts_with(kByteOrderMark) ? source.substr(1) : source;
 }
 
+/// The script engine sets no limit to recursion. There is next to no stack left here, hence the bare system calls.
+LONG WINAPI reportStackOverflow(EXCEPTION_POINTERS* exception)
+{
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
+        static constexpr std::string_view kMessage = "refhost: the script recurses too deep\n";
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), kMessage.data(), kMessage.size(), &written, nullptr);
+        TerminateProcess(GetCurrentProcess(), kFailure);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 void script(Document& document, Arguments arguments)
 {
+    ULONG stackForTheReport = 64 * 1024;
+    SetThreadStackGuarantee(&stackForTheReport);
+    AddVectoredExceptionHandler(TRUE, reportStackOverflow);
+
     const std::wstring source = readScript(arguments[0]);
-    namingTheFile(arguments[0], [&] { runScript(*document.database, source, printLine); });
+    const auto print = [](std::wstring_view text) { printLine(text, L"\n\t"); };
+    namingTheFile(arguments[0], [&] { runScript(*document.database, source, print); });
+    finishOutput();
     saveDrawingFile(*document.database, document.path);
 }
 
@@ -146,7 +172,9 @@ Command findCommand(Arguments arguments)
     if (arguments.size() < 2 || arguments[0] != L"palette")
         return nullptr;
     const auto isAssignment = [](const std::wstring& text) { return text.find(L'=') != text.npos; };
-    return arguments.size() <= 3 || std::ranges::all_of(arguments.subspan(3), isAssignment) ? palette : nullptr;
+    if (arguments.size() == 2)
+        return palette;
+    return !isAssignment(arguments[2]) && std::ranges::all_of(arguments.subspan(3), isAssignment) ? palette : nullptr;
 }
 
 } // namespace
@@ -158,8 +186,8 @@ int wmain(int argc, wchar_t** argv)
     _setmode(_fileno(stderr), _O_BINARY);
 
     const AcArray<std::wstring> arguments(argv + 1, argv + argc);
-    const bool wantsHelp = arguments.size() == 1 && arguments[0] == L"--help";
-    const Command command = findCommand(arguments);
+    const bool wantsHelp = std::ranges::count(arguments, L"--help") > 0;
+    const Command command = wantsHelp ? nullptr : findCommand(arguments);
     if (!command) {
         std::fputs(kUsage, wantsHelp ? stdout : stderr);
         return wantsHelp ? kSuccess : kWrongUsage;

@@ -30,6 +30,7 @@ TEST_F(SvgWriterTest, FitsThePageWithYUpAndLeavesOutWhatIsNotFinite)
         ink->addStroke({{0, 0, 0}, {NAN, 6, 0}});
         const auto note = add<TolvCommentNote>(AcGePoint3d{2, 2, 0}, 2, 4);
         note->setColorIndex(30);
+        add<TolvCommentNote>(AcGePoint3d{8, 1, 0}, 1, 1)->setColor(AcCmColor(AcCmEntityColor(1, 2, 3)));
         const auto stamp = add<TolvCommentStamp>(AcGePoint3d{7, 4, 0}, 4, 1);
         stamp->setFaceText(L"<&\x01>");
     }
@@ -41,6 +42,7 @@ TEST_F(SvgWriterTest, FitsThePageWithYUpAndLeavesOutWhatIsNotFinite)
     EXPECT_THAT(svg, HasSubstr("fill=\"#ff7f00\""));
     EXPECT_THAT(svg,
                 HasSubstr("724,244)\" font-size=\"25\" textLength=\"60\" fill=\"#000000\">&#60;&#38; &#62;</text>"));
+    EXPECT_THAT(svg, HasSubstr("fill=\"#010203\""));
     EXPECT_THAT(svg, Not(HasSubstr("nan")));
 }
 

@@ -32,6 +32,11 @@ refused() {
     unchanged
 }
 
+script_refused() {
+    printf '%b\n' "$2" >my.vbs
+    refused "$1" script "$drawing" my.vbs
+}
+
 wine "$bin/make_review.exe" "$drawing"
 cp "$drawing" original
 
@@ -48,6 +53,7 @@ has_line out "    Popup State: Close (disabled)"
 has_line out "    Content: 9.60 m to be confirmed"
 note=$(sed -n 's/ TolvCommentNote$//p' out)
 popup=$(sed -n 's/ TolvCommentPopup$//p' out)
+stamp=$(sed -n 's/ TolvCommentStamp$//p' out)
 
 # Loading and saving changes no byte.
 : >empty.vbs
@@ -59,27 +65,44 @@ host 0 --help
 has out "Usage"
 host 2
 host 2 palette "$drawing" "$note" Author
-printf 'Drawing.Item(0).Author = "lost"\nDrawing.Add "NoSuchClass"\n' >failing.vbs
-printf '\n\nIf Then\n' >garbled.vbs
+host 2 palette "$drawing" Author=Kim
+script_refused "my.vbs: line 2: " 'Drawing.Item(0).Author = "lost"\nDrawing.Add "NoSuchClass"'
+script_refused "my.vbs: line 1: " 'Set x = Drawing.Item(Drawing.Count)'
+script_refused "my.vbs: line 3: syntax error" '\n\nIf Then'
+script_refused "my.vbs: is not UTF-8" 'Drawing.Item(0).Author = "\xC5sa"'
+script_refused "recurses too deep" 'Sub f\nf\nEnd Sub\nf'
 head -c 1000 original >short.drawing
-refused "failing.vbs: line 2: " script "$drawing" failing.vbs
-refused "garbled.vbs: line 3: syntax error" script "$drawing" garbled.vbs
-refused "object $note, Cloud Intensity: 2.5: refused" palette "$drawing" "$note" Author=lost "Cloud Intensity=2.5"
+refused "object $note, Cloud Intensity: 2.5: failed" palette "$drawing" "$note" Author=lost "Cloud Intensity=2.5"
 refused "0,2: value of the wrong type" palette "$drawing" "$note" "Cloud Intensity=0,2"
 refused "Review State: Maybe: not one of None, Accepted" palette "$drawing" "$note" "Review State=Maybe"
+refused "Popup State: disabled" palette "$drawing" "$stamp" "Popup State=Open"
 refused "Content: read-only" palette "$drawing" "$note" Content=new
 refused "Colour: no such property" palette "$drawing" "$note" Colour=1
 refused "my review.drawing: no comment has the handle 1" palette "$drawing" 1
-refused "would replace the drawing" draw "$drawing" "./$drawing"
+ln -s "Prüfung 二" link
+refused "would replace the drawing" draw "$drawing" "link/MY REVIEW.drawing"
+refused "cannot be written" draw "$drawing" "Prüfung 二"
 refused "short.drawing: object " draw short.drawing picture.svg
 has err "the file is cut off"
 refused "no/such/folder.svg: cannot be written" draw "$drawing" no/such/folder.svg
 refused "missing.drawing: cannot be read" palette missing.drawing
+wine "$bin/refhost.exe" palette "$drawing" "$note" Author=lost >/dev/full 2>err || has err "standard output"
+unchanged
+(
+    # As on a full disk: no file may grow to the drawing's size.
+    trap '' XFSZ
+    ulimit -f 4
+    refused "cannot be written" palette "$drawing" "$note" Author=lost
+)
+chmod a-w "$drawing"
+refused "is read-only" palette "$drawing" "$note" Author=lost
+chmod u+w "$drawing"
 
 # Edits are there after a reload, and in the popup's title.
 host 0 palette "$drawing" "$note" "Review State=Completed" "Author=Åsa=K" "Cloud Intensity=1.5"
-printf '\xEF\xBB\xBFDrawing.Item(1).Subject = "Grüße"\n' >edit.vbs
+printf '\xEF\xBB\xBFDrawing.Item(1).Subject = "Grüße"\nDrawing.Print "a" & Chr(27) & "b"\n' >edit.vbs
 host 0 script "$drawing" edit.vbs
+has_line out "a b"
 host 0 palette "$drawing" "$popup"
 has_line out "    Review State: Completed"
 has_line out "    Author: Åsa=K"

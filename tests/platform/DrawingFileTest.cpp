@@ -124,6 +124,17 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     EXPECT_EQ(loadFailure({good.begin(), good.end() - 1}),
               "object B (TolvCommentOval): the file is cut off in its record");
 
+    Bytes trailing = good;
+    trailing.push_back(0);
+    EXPECT_EQ(loadFailure(trailing), "there is data after the last record");
+
+    AcDbDatabase rootless(AcDbDatabase::Contents::nothing);
+    EXPECT_EQ(loadFailure(saveDrawing(rootless)), "a root object is missing: AcDbDictionary");
+    AcDbObjectId abstract;
+    rootless.addAcDbObject(abstract, AcDbObjectPointer(std::make_unique<AcDbEntity>()).get());
+    EXPECT_EQ(loadFailure(saveDrawing(rootless)),
+              "object 1 (AcDbEntity): a drawing cannot hold an object of this class");
+
     Bytes newerFormat = good;
     newerFormat[8] = 2;
     EXPECT_EQ(loadFailure(newerFormat), "unreadable format version 2");
@@ -143,6 +154,7 @@ TEST_F(DrawingFileTest, ModelSpaceMustListEntitiesAndEachOnce)
         return bytes;
     };
     EXPECT_EQ(loadFailure(withFirstEntity(1)), "object 5 (AcDbBlockTableRecord): the object is of another class");
+    EXPECT_EQ(loadFailure(withFirstEntity(0)), "object 5 (AcDbBlockTableRecord): damaged data");
     EXPECT_EQ(loadFailure(withFirstEntity(0xC)), "object 5 (AcDbBlockTableRecord): damaged data");
     EXPECT_EQ(loadFailure(withFirstEntity(0xD)), "object 5 (AcDbBlockTableRecord): reference to an unknown object");
 }

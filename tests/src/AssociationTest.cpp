@@ -78,6 +78,27 @@ TEST_F(AssociationTest, ClosingACommentTellsItsAssociateOnceButSavingDoesNot)
     EXPECT_EQ(notices(), 1);
 }
 
+TEST_F(AssociationTest, LoadingTellsNoReactor)
+{
+    static int notices;
+    struct CountingReactor : AcDbObject {
+        AcRxClass* isA() const override { return acrxFindAcRxClass(L"CountingReactor"); }
+        void objectClosed(AcDbObjectId) override { ++notices; }
+    };
+    newAcRxClass(L"CountingReactor", L"AcDbObject", 0, acrxConstruct<CountingReactor>, nullptr, nullptr);
+    acrxBuildClassHierarchy();
+
+    AcDbObjectId reactor;
+    database().addAcDbObject(reactor, AcDbObjectPointer(std::make_unique<CountingReactor>()).get());
+    AcDbObjectId watched = addClosed<TolvCommentInk>();
+    write<TolvComment>(watched)->addPersistentReactor(reactor);
+    notices = 0;
+    reload({&watched});
+    EXPECT_EQ(notices, 0);
+    read<TolvComment>(watched);
+    EXPECT_EQ(notices, 1);
+}
+
 TEST_F(AssociationTest, PartnersSurviveAReloadWithOneReactor)
 {
     AcDbObjectId first = addClosed<TolvCommentInk>();

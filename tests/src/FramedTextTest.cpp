@@ -109,6 +109,15 @@ TEST_F(FramedTextTest, AStampGrowsToItsTextAndNeverShrinks)
     EXPECT_EQ(head(recordAfter<TolvComment>(stamp), 4), (Record{Int16{1}, HardId{size4}, 15.0, 10.0}));
 }
 
+TEST_F(FramedTextTest, AStampGrowsToALargerStyleWhenItIsDrawn)
+{
+    TolvCommentStamp stamp({0, 0, 0}, 1, 1);
+    stamp.setFaceText(L"OK");
+    stamp.setTextStyle(size4);
+    EXPECT_EQ(extentsOf(stamp), "(0,-1) (1,0)");
+    EXPECT_EQ(drawn(stamp)[0], "polygon (0,0) (0,-5) (6,-5) (6,0)");
+}
+
 TEST_F(FramedTextTest, AStampIsScaledThroughItsFrame)
 {
     TolvCommentStamp stamp({1, 1, 0}, 10, 2);

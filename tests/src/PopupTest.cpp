@@ -61,7 +61,7 @@ TEST_F(PopupTest, DrawsBoxTitleBarConnectorAndTexts)
     parent()->setAuthor(L"Kim");
     parent()->setSubject(L"Door");
     parent()->setText(L"Too narrow");
-    parent()->setDate(makeDate(2024, 3, 3, 14, 5, 9));
+    popup()->setDate(makeDate(2024, 3, 3, 14, 5, 9));
 
     const std::string box = "polygon (0,-12) (0,-52) (120,-52) (120,-12) in ";
     const std::string titleBar = "polygon (0,0) (0,-12) (120,-12) (120,0) in 2";
@@ -74,6 +74,7 @@ TEST_F(PopupTest, DrawsBoxTitleBarConnectorAndTexts)
 
     popup()->setBackgroundOpaque(false);
     popup()->setConnectorStyle(7);
+    reload({&parentId, &popupId});
     EXPECT_EQ(picture()[0], box + "2");
     EXPECT_EQ(picture()[2], connector);
 
@@ -109,6 +110,15 @@ TEST_F(PopupTest, ShowsAndEditsItsParentWhicheverIsReadFirst)
         EXPECT_EQ(popup()->setReply(0, reply), eOk);
         EXPECT_EQ(authorOf(*parent()), L"Ada");
     }
+}
+
+TEST_F(PopupTest, ItsTextsAreTransformedWithIt)
+{
+    TolvCommentPopup fresh;
+    EXPECT_EQ(fresh.transformBy(AcGeMatrix3d().setCoordSystem({5, 6, 7}, {3, 0, 0}, {0, 3, 0}, {0, 0, 3})), eOk);
+    const Record filed = recordOf(fresh);
+    EXPECT_EQ(std::ranges::count(filed, Filed(AcGePoint3d{5, 6, 7})), 4) << "the popup's location, and the texts'";
+    EXPECT_EQ(std::ranges::count(filed, Filed(3 * FixedPitchFont::kDefaultSize)), 3);
 }
 
 TEST_F(PopupTest, AChangeOfTheParentMarksItModified)

@@ -107,7 +107,7 @@ std::wstring describeFailure(HRESULT result)
 {
     constexpr std::pair<HRESULT, const wchar_t*> kWords[] = {
         {E_ACCESSDENIED, L"access denied"},
-        {E_FAIL, L"refused"},
+        {E_FAIL, L"failed"},
         {E_INVALIDARG, L"invalid value"},
         {E_OUTOFMEMORY, L"out of memory"},
         {DISP_E_BADINDEX, L"index out of range"},

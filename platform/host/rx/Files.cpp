@@ -42,12 +42,16 @@ Bytes readFile(const fs::path& path)
 
 void replaceFile(const fs::path& path, const std::function<void(const ByteSink&)>& write)
 {
+    // A rename would get past the file's protection. A missing file's permissions are unknown, with all bits set.
+    std::error_code error;
+    if ((fs::status(path, error).permissions() & fs::perms::owner_write) == fs::perms::none)
+        throw fileError(path, "is read-only");
+
     const TemporaryFile temporary(path);
     std::ofstream file(temporary.path, std::ios::binary);
     write([&](ByteView bytes) { file.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes)); });
     file.close();
 
-    std::error_code error;
     if (file)
         fs::rename(temporary.path, path, error);
     if (!file || error)
