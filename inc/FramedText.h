@@ -8,6 +8,9 @@
 /// Puts a text at `location` in a comment's plane, running along its flow direction.
 void placeText(AcDbMText& text, const AcGePoint3d& location, const TolvCommentInternal& comment);
 
+/// Leaves `size` alone if the id cannot be opened as a text style.
+Acad::ErrorStatus getStyleSize(AcDbObjectId styleId, double& size);
+
 /// A multiline text in a box that grows with it: the body of a stamp or a text box. The box hangs from the location
 /// of the comment that is passed in.
 struct FramedText {

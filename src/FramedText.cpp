@@ -10,6 +10,14 @@ void placeText(AcDbMText& text, const AcGePoint3d& location, const TolvCommentIn
     text.setDirection(comment.flowDirection);
 }
 
+Acad::ErrorStatus getStyleSize(AcDbObjectId styleId, double& size)
+{
+    const AcDbObjectPointer<AcDbTextStyleTableRecord> style(styleId, AcDb::kForRead);
+    if (style)
+        size = style->textSize();
+    return style.openStatus();
+}
+
 void FramedText::growToText()
 {
     // A copy lying flat at the origin is measured, so that the text's own placement plays no part and stays.
@@ -29,9 +37,9 @@ Acad::ErrorStatus FramedText::setStyle(AcDbObjectId id)
 {
     styleId = id;
     text->setTextStyle(id);
-    const AcDbObjectPointer<AcDbTextStyleTableRecord> style(id, AcDb::kForRead);
-    RETURN_IF_NOT_OK(style.openStatus());
-    return text->setTextHeight(style->textSize());
+    double size = 0.0;
+    RETURN_IF_NOT_OK(getStyleSize(id, size));
+    return text->setTextHeight(size);
 }
 
 void FramedText::drawText(AcGiWorldDraw* draw, const TolvCommentInternal& comment)

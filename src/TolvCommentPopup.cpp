@@ -1,22 +1,14 @@
 #include "TolvCommentPopup.h"
 
-#include "AcDbContainers.h"
 #include "AssociatedObject.h"
 #include "AutomationClassIds.h"
+#include "FramedText.h"
 #include "TolvCommentPopupInternal.h"
 
 namespace {
 
 constexpr ACHAR kSourcePath[] = L"src\\TolvCommentPopup.cpp";
 constexpr Adesk::Int16 kVersion = 1;
-
-Acad::ErrorStatus getStyleSize(AcDbObjectId styleId, double& size)
-{
-    const AcDbObjectPointer<AcDbTextStyleTableRecord> style(styleId, AcDb::kForRead);
-    if (style)
-        size = style->textSize();
-    return style.openStatus();
-}
 
 } // namespace
 

@@ -77,9 +77,11 @@ struct Circle {
     double radius;
 };
 
-/// Nothing for three points on a line.
+/// Nothing for a primitive that is no arc, or whose three points lie on a line.
 std::optional<Circle> circleOf(const Primitive& arc)
 {
+    if (arc.kind != Primitive::Kind::arc)
+        return std::nullopt;
     const AcGeVector3d a = arc.points[0] - arc.points[2];
     const AcGeVector3d b = arc.points[1] - arc.points[2];
     const AcGeVector3d normal = a.crossProduct(b);
@@ -109,7 +111,7 @@ AcGePoint3dArray hullOf(const Primitive& primitive)
             hull.push_back(hull[0] + height * primitive.textSize * upOf(primitive));
             hull.push_back(hull.back() + widthOf(primitive) * primitive.direction);
         }
-    } else if (const auto circle = primitive.kind == Primitive::Kind::arc ? circleOf(primitive) : std::nullopt) {
+    } else if (const auto circle = circleOf(primitive)) {
         // Where the circle reaches farthest along an axis, if that is on the arc's side of its chord.
         const auto side = [&](const AcGePoint3d& p) { return (hull[2] - hull[0]).crossProduct(p - hull[0]); };
         for (const AcGeVector3d& axis : {AcGe::kXAxis, AcGe::kYAxis, -1.0 * AcGe::kXAxis, -1.0 * AcGe::kYAxis}) {
@@ -202,7 +204,7 @@ void writePrimitive(std::ostream& out, const View& view, const Primitive& primit
 {
     if (primitive.kind == Primitive::Kind::text)
         writeText(out, view, primitive);
-    else if (const auto circle = primitive.kind == Primitive::Kind::arc ? circleOf(primitive) : std::nullopt)
+    else if (const auto circle = circleOf(primitive))
         writeArc(out, view, primitive, *circle);
     else
         writePoints(out, view, primitive);
