@@ -141,7 +141,15 @@ Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer)
 {
     assertWriteEnabled();
     filer->readSoftPointerId(&m_ownerId);
-    return readIdList(filer, m_reactors);
+    const AcDbObjectIdArray attachedEarlier = std::exchange(m_reactors, {});
+    RETURN_IF_NOT_OK(readIdList(filer, m_reactors));
+
+    // In a load they come from the objects that were read before this one. Any other filer restores a former state.
+    if (filer->filerType() == AcDb::kFileFiler) {
+        for (const AcDbObjectId reactorId : attachedEarlier)
+            addPersistentReactor(reactorId);
+    }
+    return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbObject::dwgOutFields(AcDbDwgFiler* filer) const
