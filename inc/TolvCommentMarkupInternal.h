@@ -49,6 +49,9 @@ public:
     /// That polyline, made or lengthened if need be to hold at least `points` points.
     AcGePoint3dArray& restoredPolyline(std::size_t points, std::size_t index = 0);
 
+    /// Replaces a point that the first polyline has, and so restores nothing.
+    Acad::ErrorStatus replacePoint(int index, const AcGePoint3d& point);
+
     /// The intensity to draw with. A filed one is kept as it was read, and may be anything.
     double drawnCloudIntensity() const;
 

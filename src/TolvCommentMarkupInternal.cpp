@@ -24,6 +24,11 @@ AcGePoint3dArray& TolvCommentMarkupInternal::restoredPolyline(std::size_t points
     return polylines[index];
 }
 
+Acad::ErrorStatus TolvCommentMarkupInternal::replacePoint(int index, const AcGePoint3d& point)
+{
+    return polylines.empty() ? Acad::eInvalidIndex : setItem(polylines.front(), index, point);
+}
+
 double TolvCommentMarkupInternal::drawnCloudIntensity() const
 {
     return std::isnan(cloudIntensity) ? 0.0 : std::clamp(cloudIntensity, 0.0, kMostCloudIntensity);

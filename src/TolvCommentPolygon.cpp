@@ -40,7 +40,7 @@ Acad::ErrorStatus TolvCommentPolygon::getVertex(int index, AcGePoint3d& point)
 Acad::ErrorStatus TolvCommentPolygon::setVertex(int index, const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    return setItem(m_polygon->restoredPolyline(0), index, point);
+    return m_polygon->replacePoint(index, point);
 }
 
 void TolvCommentPolygon::setNumVertex(int count)

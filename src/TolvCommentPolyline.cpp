@@ -40,7 +40,7 @@ Acad::ErrorStatus TolvCommentPolyline::getVertex(int index, AcGePoint3d& point)
 Acad::ErrorStatus TolvCommentPolyline::setVertex(int index, const AcGePoint3d& point)
 {
     assertWriteEnabled();
-    return setItem(m_polyline->restoredPolyline(0), index, point);
+    return m_polyline->replacePoint(index, point);
 }
 
 void TolvCommentPolyline::setNumVertex(int count)
