@@ -12,7 +12,7 @@ void placeText(AcDbMText& text, const AcGePoint3d& location, const TolvCommentIn
 Acad::ErrorStatus getStyleSize(AcDbObjectId styleId, double& size);
 
 /// A multiline text in a box that grows with it: the body of a stamp or a text box. The box hangs from the location
-/// of the comment that is passed in.
+/// of the comment that is passed in. Its sizes count in that comment's frame, and those of the text in the world.
 struct FramedText {
     BoxCorners corners(const TolvCommentInternal& comment) const
     {
@@ -20,10 +20,11 @@ struct FramedText {
     }
 
     /// Enlarges the box to the text as it wraps at the present width. It never shrinks.
-    void growToText();
+    void growToText(const TolvCommentInternal& comment);
 
-    /// Keeps the id even if it is no text style; if it is one, the text also takes the style's size.
-    Acad::ErrorStatus setStyle(AcDbObjectId id);
+    /// Keeps the id even if it is no text style; if it is one, the text also takes the style's size, at the comment's
+    /// scale.
+    Acad::ErrorStatus setStyle(AcDbObjectId id, const TolvCommentInternal& comment);
 
     void drawText(AcGiWorldDraw* draw, const TolvCommentInternal& comment);
 

@@ -9,8 +9,16 @@ class TolvCommentInternal {
 public:
     virtual ~TolvCommentInternal() = default;
 
-    /// Like the two vectors it comes from, this is not normalised: a scaled comment is drawn larger through them.
-    AcGeVector3d yAxis() const { return normal.crossProduct(flowDirection); }
+    /// As long as the flow direction: sizes count in these two, and a scaled comment is drawn larger through them.
+    /// Scaling lengthens the normal too, which must not count a second time.
+    AcGeVector3d yAxis() const { return AcGeVector3d(normal).normalize().crossProduct(flowDirection); }
+
+    /// What one unit of the comment's sizes measures in the world, where its texts live. 1 if the frame has no scale.
+    double scale() const
+    {
+        const double length = flowDirection.length();
+        return std::isnormal(length) ? length : 1.0;
+    }
 
     /// The box that hangs from `topLeft` in the comment's plane.
     BoxCorners boxFrom(const AcGePoint3d& topLeft, double width, double height) const

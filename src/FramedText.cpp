@@ -3,6 +3,18 @@
 #include "AcDbContainers.h"
 #include "AcDbObjectPointer.h"
 
+namespace {
+
+/// A box that fitted its text before both were transformed still does, whatever the rounding.
+void grow(double& size, double needed)
+{
+    constexpr double kSlack = 1e-12;
+    if (needed * (1.0 - kSlack) > size)
+        size = needed;
+}
+
+} // namespace
+
 void placeText(AcDbMText& text, const AcGePoint3d& location, const TolvCommentInternal& comment)
 {
     text.setLocation(location);
@@ -18,34 +30,36 @@ Acad::ErrorStatus getStyleSize(AcDbObjectId styleId, double& size)
     return style.openStatus();
 }
 
-void FramedText::growToText()
+void FramedText::growToText(const TolvCommentInternal& comment)
 {
+    const double scale = comment.scale();
+
     // A copy lying flat at the origin is measured, so that the text's own placement plays no part and stays.
     const auto flat = std::make_unique<AcDbMText>();
     flat->copyFrom(text.get());
     flat->setLocation(AcGe::kOrigin);
     flat->setDirection(AcGe::kXAxis);
     flat->setNormal(AcGe::kZAxis);
-    flat->setWidth(width);
+    flat->setWidth(width * scale);
 
-    height = std::max(height, flat->actualHeight());
-    width = std::max(width, flat->actualWidth());
-    text->setWidth(width);
+    grow(height, flat->actualHeight() / scale);
+    grow(width, flat->actualWidth() / scale);
+    text->setWidth(width * scale);
 }
 
-Acad::ErrorStatus FramedText::setStyle(AcDbObjectId id)
+Acad::ErrorStatus FramedText::setStyle(AcDbObjectId id, const TolvCommentInternal& comment)
 {
     styleId = id;
     text->setTextStyle(id);
     double size = 0.0;
     RETURN_IF_NOT_OK(getStyleSize(id, size));
-    return text->setTextHeight(size);
+    return text->setTextHeight(size * comment.scale());
 }
 
 void FramedText::drawText(AcGiWorldDraw* draw, const TolvCommentInternal& comment)
 {
     placeText(*text, comment.location, comment);
-    text->setWidth(width);
+    text->setWidth(width * comment.scale());
     draw->geometry().draw(text.get());
 }
 

@@ -30,6 +30,15 @@ void defaultTextSize(double& size, double titleHeight)
         size = titleHeight / 3.0;
 }
 
+/// Changes the sizes of the three texts, but not their places.
+void resizeTexts(TolvCommentPopupInternal& popup, double factor)
+{
+    for (AcDbMText* text : {popup.contentText.get(), popup.titleText.get(), popup.dateText.get()}) {
+        text->setTextHeight(text->textHeight() * factor);
+        text->setWidth(text->width() * factor);
+    }
+}
+
 struct TitleLine {
     std::wstring text;
     bool leavesRoomForDate;
@@ -122,8 +131,12 @@ AcDbExtents extentsOf(AcDbObjectId id)
 
 void TolvCommentPopup::recalcLayout()
 {
+    // The texts are measured in the popup's own units, so that not even rounding cuts them elsewhere at another scale.
+    const double scale = m_popup->scale();
+    resizeTexts(*m_popup, 1.0 / scale);
     formatHeader();
     formatContent();
+    resizeTexts(*m_popup, scale);
 }
 
 void TolvCommentPopup::formatHeader()
@@ -209,8 +222,8 @@ void TolvCommentPopup::connectorPoints(AcGePoint3dArray& points) const
     const AcGeVector3d xAxis = m_popup->flowDirection;
     const double angle = xAxis.angleTo(midpoint(bottomLeft, topRight) - target, xAxis.crossProduct(m_popup->yAxis()));
     const auto [first, second] = facingEdge(window, angle);
-    const AcGePoint3d bend =
-        first + 0.5 * m_popup->titleHeight * (directionOf(first, second) + directionOf(first, target));
+    const double inset = 0.5 * m_popup->titleHeight * m_popup->scale();
+    const AcGePoint3d bend = first + inset * (directionOf(first, second) + directionOf(first, target));
     points = {target, first, second, bend};
 }
 

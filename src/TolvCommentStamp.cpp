@@ -49,7 +49,7 @@ void TolvCommentStamp::setFaceText(const wchar_t* text)
 Acad::ErrorStatus TolvCommentStamp::setTextStyle(const AcDbObjectId& id)
 {
     assertWriteEnabled();
-    return m_stamp->face.setStyle(id);
+    return m_stamp->face.setStyle(id, *m_stamp);
 }
 
 Acad::ErrorStatus TolvCommentStamp::getTextStyle(AcDbObjectId& id) const
@@ -78,7 +78,7 @@ Acad::ErrorStatus TolvCommentStamp::setColorIndex(Adesk::UInt16 index, Adesk::Bo
 // No write check: this runs while the stamp is drawn, and so open for read.
 void TolvCommentStamp::updateBBox()
 {
-    m_stamp->face.growToText();
+    m_stamp->face.growToText(*m_stamp);
 }
 
 bool TolvCommentStamp::subWorldDraw(AcGiWorldDraw* draw)

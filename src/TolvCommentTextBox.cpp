@@ -152,7 +152,7 @@ Acad::ErrorStatus TolvCommentTextBox::setTextColor(const AcCmColor& color)
 Acad::ErrorStatus TolvCommentTextBox::setTextStyle(const AcDbObjectId& id)
 {
     assertWriteEnabled();
-    return m_textBox->box.setStyle(id);
+    return m_textBox->box.setStyle(id, *m_textBox);
 }
 
 Acad::ErrorStatus TolvCommentTextBox::getTextStyle(AcDbObjectId& id) const
@@ -190,7 +190,7 @@ void TolvCommentTextBox::updateBBox()
     const wchar_t* text = nullptr;
     getText(text);
     m_textBox->box.text->setContents(text ? text : L"");
-    m_textBox->box.growToText();
+    m_textBox->box.growToText(*m_textBox);
 }
 
 bool TolvCommentTextBox::subWorldDraw(AcGiWorldDraw* draw)

@@ -123,7 +123,42 @@ TEST_F(FramedTextTest, AStampIsScaledThroughItsFrame)
     TolvCommentStamp stamp({1, 1, 0}, 10, 2);
     EXPECT_EQ(stamp.transformBy(AcGeMatrix3d::scaling(2)), eOk);
     EXPECT_EQ(head(recordAfter<TolvComment>(stamp), 4), (Record{Int16{1}, HardId{}, 10.0, 2.0}));
-    EXPECT_EQ(extentsOf(stamp), "(2,-6) (22,2)"); // The y axis is the product of two doubled vectors.
+    EXPECT_EQ(describe(stamp.normal()), "(0,0,2)");
+    EXPECT_EQ(extentsOf(stamp), "(2,-2) (22,2)");
+
+    stamp.setTextStyle(size4);
+    stamp.setFaceText(L"VALID");
+    EXPECT_EQ(drawn(stamp), (Strings{"polygon (2,2) (2,-8) (32,-8) (32,2)", "text 'VALID' (2,-6) size 8"}));
+
+    stamp.setFlowDirection({});
+    drawn(stamp);
+    EXPECT_EQ(head(recordAfter<TolvComment>(stamp), 4), (Record{Int16{1}, HardId{size4}, 30.0, 10.0}))
+        << "a frame without a direction has no scale to divide by";
+}
+
+TEST_F(FramedTextTest, ScalingScalesThePictureAndKeepsTheStoredSizes)
+{
+    // Both grow to fit their texts exactly, so the least rounding would wrap them anew or grow them again.
+    for (const double scale : {25.4, 1 / 25.4, 0.3, 7.0, 1e6}) {
+        SCOPED_TRACE(scale);
+        TolvCommentStamp stamp({1, 2, 0}, 1, 1);
+        stamp.setTextStyle(size4);
+        stamp.setFaceText(L"NOT YET APPROVED");
+        TolvCommentTextBox box;
+        box.setWidth(15);
+        box.setTextStyle(size4);
+        box.setText(L"ab cd ef gh i");
+
+        for (TolvComment* comment : std::initializer_list<TolvComment*>{&stamp, &box}) {
+            const Strings picture = drawn(*comment);
+            const Record sizes = head(recordAfter<TolvComment>(*comment), comment == &stamp ? 4 : 6);
+            comment->transformBy(AcGeMatrix3d::scaling(scale));
+            EXPECT_EQ(drawnUnscaled(*comment, scale), picture);
+            comment->transformBy(AcGeMatrix3d::scaling(1 / scale));
+            EXPECT_EQ(drawn(*comment), picture);
+            EXPECT_EQ(head(recordAfter<TolvComment>(*comment), sizes.size()), sizes);
+        }
+    }
 }
 
 TEST_F(FramedTextTest, ATextBoxTurnsWithItsTextAndGrowsOnlyWhenItIsDrawn)

@@ -113,6 +113,8 @@ TYPED_TEST(VertexTest, VerticesAreTheFirstPolylineWhichIsRestoredIfMissing)
     EXPECT_EQ(shape.numPolylines(), 1u);
     shape.reset(false, 0);
     EXPECT_EQ(shape.numVertex(), 0u);
+    EXPECT_EQ(shape.setVertex(0, {}), eInvalidIndex);
+    EXPECT_EQ(shape.numPolylines(), 0u) << "a refusal changes nothing";
 
     shape.addVertex({1, 2, 0});
     shape.addPolylineAt(1, kWord);
@@ -147,6 +149,19 @@ TEST_F(MarkupTest, APolygonIsFilledAndOutlinedUntilItHasTwoBumps)
     }
 }
 
+TEST_F(MarkupTest, APolygonsCloudAlsoRunsAlongItsClosingEdge)
+{
+    TolvCommentPolygon polygon;
+    addVertices(polygon, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    polygon.setCloudIntensity(1.0);
+
+    // The last of eight bumps sits on the middle of that edge with radius 3.
+    const AcArray<Primitive> arcs = record(polygon);
+    ASSERT_EQ(arcs.size(), 16u);
+    for (const AcGePoint3d& point : arcs[14].points)
+        EXPECT_NEAR(point.distanceTo({0, 5, 0}), 3.0, 0.1);
+}
+
 TYPED_TEST(RectangleTest, WidthAndHeightBuildItInEitherOrder)
 {
     TypeParam shape;
@@ -168,6 +183,15 @@ TYPED_TEST(RectangleTest, WidthAndHeightBuildItInEitherOrder)
     EXPECT_EQ(polylineOf(shape), "(10,10) (13,10) (13,12) (10,12)");
     EXPECT_EQ(shape.height(), 2);
     EXPECT_EQ(recordAfter<TolvCommentMarkup>(shape), Record{Int16{1}});
+}
+
+TYPED_TEST(RectangleTest, WidthAndHeightCountInItsOwnFrame)
+{
+    TypeParam shape;
+    shape.transformBy(AcGeMatrix3d().setCoordSystem({1, 1, 0}, {0, 2, 0}, {-2, 0, 0}, {0, 0, 2}));
+    shape.setWidth(3);
+    shape.setHeight(2);
+    EXPECT_EQ(polylineOf(shape), "(1,1) (1,7) (-3,7) (-3,1)");
 }
 
 TYPED_TEST(RectangleTest, AFiledIntensityIsKeptButDrawnWithinItsRange)

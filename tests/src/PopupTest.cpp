@@ -121,11 +121,69 @@ TEST_F(PopupTest, ItsTextsAreTransformedWithIt)
     EXPECT_EQ(std::ranges::count(filed, Filed(3 * FixedPitchFont::kDefaultSize)), 3);
 }
 
+TEST_F(PopupTest, ScaledWithItsParentItDrawsTheSamePictureScaled)
+{
+    // The author takes exactly half the width and the box has room for exactly four lines, so rounding would show.
+    parent()->setAuthor(std::wstring(20, L'a').c_str());
+    parent()->setSubject(L"Door");
+    parent()->setDate(makeDate(2024, 1, 2, 3, 4, 5));
+    parent()->setText(L"This line of forty characters just fits. And\nthree\nfour");
+    popup()->setHeight(24);
+
+    for (const double titleHeight : {0.0, 12.0}) { // Without a title bar the texts keep their own sizes.
+        popup()->setTitleHeight(titleHeight);
+        const Strings before = picture();
+        double scale = 1.0;
+        for (const double step : {25.4, 0.3, 1e-3, 7.0, 1.1}) {
+            scale *= step;
+            for (const AcDbObjectId id : {parentId, popupId})
+                write<TolvComment>(id)->transformBy(AcGeMatrix3d::scaling(step));
+            EXPECT_EQ(drawnUnscaled(*popup(), scale), before) << scale;
+            reload({&parentId, &popupId});
+        }
+        for (const AcDbObjectId id : {parentId, popupId})
+            write<TolvComment>(id)->transformBy(AcGeMatrix3d::scaling(1 / scale));
+        EXPECT_EQ(picture(), before);
+    }
+}
+
+TEST_F(PopupTest, ItFilesContentTitleAndDateInThatOrder)
+{
+    parent()->setAuthor(L"Kim");
+    parent()->setSubject(L"Door");
+    parent()->setText(L"Narrow");
+    parent()->setDate(makeDate(2024, 1, 2, 3, 4, 5));
+    popup()->recalcLayout();
+
+    Record filed = recordAfter<TolvComment>(*popup());
+    std::erase_if(filed, [](const Filed& item) { return !std::holds_alternative<std::wstring>(item); });
+    EXPECT_EQ(filed, (Record{L"Narrow", L"Kim\\PDoor", L"1/2/2024\\P3:4:5"}));
+}
+
 TEST_F(PopupTest, AChangeOfTheParentMarksItModified)
 {
     database().markUnmodified();
     parent()->setText(L"New");
     EXPECT_TRUE(read<TolvComment>(popupId)->isModified());
+}
+
+TEST_F(PopupTest, ALoadAttachesAMissingReactorWhicheverIsReadFirst)
+{
+    for (const bool popupFirst : {false, true}) {
+        parentId = addParent();
+        popupId = addPopup();
+        if (popupFirst)
+            parentId = addParent();
+        {
+            const auto bothOpen = std::pair(popup(), parent());
+            EXPECT_EQ(bothOpen.first->associateWith(parentId, true), eWasOpenForWrite);
+            EXPECT_EQ(bothOpen.second->associateWith(popupId, false), eOk);
+        }
+        reload({&parentId, &popupId});
+        EXPECT_FALSE(read<TolvComment>(popupId)->isModified());
+        parent()->setText(L"New");
+        EXPECT_TRUE(read<TolvComment>(popupId)->isModified()) << popupFirst;
+    }
 }
 
 TEST_F(PopupTest, WithoutAParentItAnswersWithDefaults)

@@ -74,6 +74,18 @@ Strings drawn(AcDbEntity& entity, DrawRecorder::Options options)
     return descriptions;
 }
 
+Strings drawnUnscaled(AcDbEntity& entity, double scale)
+{
+    Strings descriptions;
+    for (Primitive& primitive : record(entity)) {
+        for (AcGePoint3d& point : primitive.points)
+            point.transformBy(AcGeMatrix3d::scaling(1 / scale));
+        primitive.textSize /= scale;
+        descriptions.push_back(describe(primitive));
+    }
+    return descriptions;
+}
+
 std::string extentsOf(const AcDbEntity& entity)
 {
     AcDbExtents extents;

@@ -26,6 +26,9 @@ AcArray<Primitive> record(AcDbEntity& entity, DrawRecorder::Options options = {}
 Strings drawn(AcDbEntity& entity, DrawRecorder::Options options = {});
 constexpr DrawRecorder::Options kDragging{.dragging = true};
 
+/// The picture of an entity that has been scaled about the origin, brought back to its old size.
+Strings drawnUnscaled(AcDbEntity& entity, double scale);
+
 /// The two corners, or "none".
 std::string extentsOf(const AcDbEntity& entity);
 

@@ -27,6 +27,9 @@ public:
     /// Refuses an id that is no text style. The text's height stays.
     Acad::ErrorStatus setTextStyle(AcDbObjectId styleId);
 
+    double textHeight() const { return m_format.textHeight; }
+    double width() const { return m_format.width; }
+
     /// The width of the widest line, and the height of all lines; both are 0 without contents.
     double actualWidth() const;
     double actualHeight(AcGiWorldDraw* context = nullptr) const;
