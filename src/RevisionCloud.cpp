@@ -79,14 +79,28 @@ double angleBetween(double first, double second)
     return direction(first).angleTo(direction(second));
 }
 
-/// Sets the arc to the first candidate that leads into the ring of points, or else to the last one.
-void chooseInsideArc(AcGeCircArc2d& arc, const AcArray<AcGePoint2d>& points, const std::array<Range, 4>& candidates)
+/// By the sign of the area that the ring encloses.
+bool runsCounterclockwise(const AcArray<AcGePoint2d>& ring)
+{
+    double doubledArea = 0.0;
+    for (std::size_t i = 2; i < ring.size(); ++i) {
+        const AcGeVector2d from = ring[i - 1] - ring[0];
+        const AcGeVector2d to = ring[i] - ring[0];
+        doubledArea += from.x * to.y - from.y * to.x;
+    }
+    return doubledArea > 0.0;
+}
+
+/// Sets the arc to the first candidate that leads into the ring of points, or else to `fallback`.
+void chooseInsideArc(AcGeCircArc2d& arc, const AcArray<AcGePoint2d>& points, const std::array<Range, 3>& candidates,
+                     const Range& fallback)
 {
     for (const Range& candidate : candidates) {
         arc.setAngles(candidate.start, candidate.end);
-        if (&candidate == &candidates.back() || isCloudArcInside(points, arc))
+        if (isCloudArcInside(points, arc))
             return;
     }
+    arc.setAngles(fallback.start, fallback.end);
 }
 
 } // namespace
@@ -132,17 +146,21 @@ void divideCurveEqually(AcArray<double>& parameters, const AcGeCurve3d& curve, i
         return;
     }
 
+    // Among very many pieces, the search's usual thousandth is about a whole one, and the cuts would bunch up.
+    constexpr int kMostCoarsePieces = 250;
+    const double mostError = pieces > kMostCoarsePieces ? 0.1 / pieces : 1.0;
     for (int i = 1; i < pieces; ++i)
-        parameters.push_back(cloudParamAtFraction(curve, start, end, static_cast<double>(i) / pieces));
+        parameters.push_back(cloudParamAtFraction(curve, start, end, static_cast<double>(i) / pieces, mostError));
     parameters.push_back(end);
 }
 
-double cloudParamAtFraction(const AcGeCurve3d& curve, double p0, double p1, double fraction)
+double cloudParamAtFraction(const AcGeCurve3d& curve, double p0, double p1, double fraction, double mostError)
 {
     constexpr int kMostHalvings = 16;
 
-    const double target = cloudCurveLength(curve, p0, p1, kUsualSampleCount) * fraction;
-    const double tolerance = target / 1000.0;
+    const double whole = cloudCurveLength(curve, p0, p1, kUsualSampleCount);
+    const double target = whole * fraction;
+    const double tolerance = std::min(target / 1000.0, whole * mostError);
     double low = std::min(p0, p1);
     double high = std::max(p0, p1);
     double middle = low;
@@ -198,6 +216,7 @@ void buildCloudArcs(AcArray<AcGeCircArc2d>& arcs, const AcArray<AcGePoint2d>& po
                           std::max(points[i].distanceTo(points[next(i)]), points[i].distanceTo(points[previous(i)])));
     }
 
+    const bool counterclockwise = runsCounterclockwise(points);
     for (std::size_t i = 0; i < count; ++i) {
         // The previous circle crosses this one at a and b, the next at c and d.
         std::array<double, 4> crossings{};
@@ -207,12 +226,15 @@ void buildCloudArcs(AcArray<AcGeCircArc2d>& arcs, const AcArray<AcGePoint2d>& po
             continue;
         std::ranges::for_each(crossings, normalizeAngle2Pi);
 
+        // At a sharp tip every probe can miss. The winding then decides; it cannot for all points, because the loops
+        // of an outline that crosses itself wind both ways.
+        const Range byWinding = counterclockwise ? Range{c, b} : Range{a, d};
         if (count == 2) // Two points enclose nothing to probe for; the inside is where the other one lies.
             arcs[i].setAngles(a, b);
         else if (angleBetween(a, d) > angleBetween(b, c))
-            chooseInsideArc(arcs[i], points, {{{a, d}, {c, b}, {b, c}, {d, a}}});
+            chooseInsideArc(arcs[i], points, {{{a, d}, {c, b}, {b, c}}}, byWinding);
         else
-            chooseInsideArc(arcs[i], points, {{{c, b}, {d, a}, {a, d}, {b, c}}});
+            chooseInsideArc(arcs[i], points, {{{c, b}, {d, a}, {a, d}}}, byWinding);
     }
 }
 
@@ -237,11 +259,12 @@ bool intersectCircleAngles(const AcGeCircArc2d& c0, const AcGeCircArc2d& c1, dou
 
 bool isCloudArcInside(const AcArray<AcGePoint2d>& polygon, const AcGeCircArc2d& arc)
 {
-    constexpr double kProbeDistance = 10.0 * AcGeContext::gTol.equalPoint();
+    // In a huge cloud a fixed distance would be lost in rounding.
+    const double probeDistance = std::max(10.0 * AcGeContext::gTol.equalPoint(), 1e-12 * arc.radius());
 
     AcGeVector2d towardsMiddle = arc.evalPoint(parameterRange(arc).start) - arc.center();
     towardsMiddle.rotateBy((arc.endAng() - arc.startAng()) * 0.5).normalize(AcGeContext::gTol);
-    return isPointInPolygon2d(polygon, arc.center() + kProbeDistance * towardsMiddle);
+    return isPointInPolygon2d(polygon, arc.center() + probeDistance * towardsMiddle);
 }
 
 bool isPointInPolygon2d(const AcArray<AcGePoint2d>& polygon, const AcGePoint2d& point)

@@ -19,8 +19,9 @@ void drawCloud(AcGiWorldDraw* draw, AcGeCurve3d* curve, int bumps);
 /// The `pieces` + 1 parameters, `start` and `end` included, that cut the curve into pieces of equal length.
 void divideCurveEqually(AcArray<double>& parameters, const AcGeCurve3d& curve, int pieces, double start, double end);
 
-/// Where the length from `p0` reaches `fraction` of the length from `p0` to `p1`, to about a thousandth.
-double cloudParamAtFraction(const AcGeCurve3d& curve, double p0, double p1, double fraction);
+/// Where the length from `p0` reaches `fraction` of the length from `p0` to `p1`, to about a thousandth of itself,
+/// or to `mostError` times the whole length if that is less.
+double cloudParamAtFraction(const AcGeCurve3d& curve, double p0, double p1, double fraction, double mostError = 1.0);
 
 /// The sum of the chords between `count` evenly spaced samples. A negative count stands for the usual 100.
 double cloudCurveLength(const AcGeCurve3d& curve, double p0, double p1, int count);

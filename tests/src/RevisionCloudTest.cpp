@@ -28,6 +28,22 @@ bool encloses(const AcGePoint3dArray& outline, const AcGePoint3d& point)
     return std::abs(turned) > pi;
 }
 
+AcGePoint3dArray transformed(AcGePoint3dArray points, const AcGeMatrix3d& matrix)
+{
+    for (AcGePoint3d& point : points)
+        point.transformBy(matrix);
+    return points;
+}
+
+AcGePoint3dArray ovalOf(double width, double height, int vertices)
+{
+    const AcGeEllipArc3d ellipse({}, AcGe::kXAxis, AcGe::kYAxis, width / 2, height / 2);
+    AcGePoint3dArray outline;
+    for (int i = 0; i < vertices; ++i)
+        outline.push_back(ellipse.evalPoint(2 * pi * i / vertices));
+    return outline;
+}
+
 const AcGePoint3dArray kRectangle = {{0, 0, 0}, {10, 0, 0}, {10, 6, 0}, {0, 6, 0}};
 
 } // namespace
@@ -37,7 +53,7 @@ TEST(RevisionCloudTest, BumpsLieOutsideTheOutline)
     const AcGePoint3dArray concave = {{0, 0, 0}, {12, 0, 0}, {12, 5, 0}, {5, 5, 0}, {5, 12, 0}, {0, 12, 0}};
     const struct {
         const char* name;
-        const AcGePoint3dArray& outline;
+        AcGePoint3dArray outline;
         int bumps;
         AcGeMatrix3d placement;
     } cases[] = {
@@ -45,6 +61,9 @@ TEST(RevisionCloudTest, BumpsLieOutsideTheOutline)
         {"prime count", kRectangle, 7, {}},
         {"two bumps", kRectangle, 2, {}},
         {"concave", concave, 24, {}},
+        {"thin", ovalOf(0.6, 10, 64), 5, {}},
+        {"huge", kRectangle, 16, AcGeMatrix3d::scaling(1e8)},
+        {"large prime factor", ovalOf(100, 100, 997), 2 * 997, {}},
         {"tilted", kRectangle, 16, AcGeMatrix3d::rotation(1.0, {1, 2, 0.5})},
         {"upright", kRectangle, 16, AcGeMatrix3d::rotation(pi / 2, AcGe::kXAxis)},
         {"far away", kRectangle, 16, AcGeMatrix3d::translation({1e8, -1e8, 1e8})},
@@ -54,11 +73,9 @@ TEST(RevisionCloudTest, BumpsLieOutsideTheOutline)
     for (const auto& c : cases) {
         for (const bool clockwise : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (clockwise ? ", clockwise" : ""));
-            AcGePoint3dArray placed = c.outline;
+            AcGePoint3dArray placed = transformed(c.outline, c.placement);
             if (clockwise)
                 std::ranges::reverse(placed);
-            for (AcGePoint3d& point : placed)
-                point.transformBy(c.placement);
 
             const AcArray<Primitive> arcs = cloudAlong(placed, c.bumps);
             ASSERT_EQ(std::ssize(arcs), 2 * c.bumps);
@@ -84,6 +101,34 @@ TEST(RevisionCloudTest, RoundingDoesNotMakeATiltedOutlineVanish)
         }
         EXPECT_EQ(cloudAlong(thin, 4).size(), 8u) << angle;
         EXPECT_EQ(cloudAlong(movedBack, 4).size(), 8u) << angle;
+    }
+}
+
+TEST(RevisionCloudTest, BothLoopsOfAFigureOfEightBulgeOutwardsAtAnySize)
+{
+    // The loops wind opposite ways, so only probing can tell the inside of both.
+    const AcGePoint3dArray eight = {{0, 0, 0}, {20, 12, 0}, {20, -2, 0}, {0, 10, 0}};
+    for (const double scale : {1.0, 1e8}) {
+        const AcArray<Primitive> arcs = cloudAlong(transformed(eight, AcGeMatrix3d::scaling(scale)), 32);
+        ASSERT_EQ(arcs.size(), 64u);
+        for (std::size_t bump = 0; bump < arcs.size(); bump += 2) {
+            const AcGePoint3d crest = AcGeMatrix3d::scaling(1 / scale) * arcs[bump].points[1];
+            const bool atTheCrossing = std::abs(crest.x - 8.3) < 3;
+            EXPECT_TRUE(atTheCrossing || !encloses(eight, crest)) << scale << " at " << describe(crest);
+        }
+    }
+}
+
+TEST(RevisionCloudTest, MovingATiltedOutlineOnlyMovesItsCloud)
+{
+    for (const AcGeMatrix3d& tilt : {AcGeMatrix3d::rotation(1.0, {1, 2, 0.5}),
+                                     AcGeMatrix3d().setCoordSystem({}, {0.6, 0.8, 0}, {0, 0, 1}, {0.8, -0.6, 0})}) {
+        const AcGePoint3dArray tilted = transformed(kRectangle, tilt);
+        const AcGePoint3d hookEnd = cloudAlong(tilted, 8).at(1).points[2];
+        for (int step = 1; step <= 100; ++step) {
+            const AcGeMatrix3d move = AcGeMatrix3d::translation({0.37 * step, -1.1 * step, 0.23 * step});
+            ASSERT_LT(cloudAlong(transformed(tilted, move), 8).at(1).points[2].distanceTo(move * hookEnd), 0.1) << step;
+        }
     }
 }
 

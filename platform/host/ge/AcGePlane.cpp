@@ -8,6 +8,9 @@ namespace {
 /// How far a shape may leave its plane, for its size. One that was once far away still carries that place's rounding.
 constexpr double kFlatness = 1e-8;
 
+/// Normals point to this side. It leans a little, in no round direction, so that upright planes have a clear side too.
+constexpr AcGeVector3d kUpwards{0.00271828, -0.00314159, 1.0};
+
 /// How far rounding alone may have moved these points: far from the origin that exceeds any fixed tolerance.
 double roundingError(std::span<const AcGePoint3d> points)
 {
@@ -63,5 +66,7 @@ std::optional<AcGePlane> AcGePlane::through(std::span<const AcGePoint3d> points,
     const auto isInPlane = [&](const AcGePoint3d& p) { return std::abs((p - origin).dotProduct(normal)) <= slack; };
     if (!std::ranges::all_of(points, isInPlane))
         return std::nullopt;
-    return AcGePlane(origin, normal);
+
+    // Rounding decides between equally wide triangles, and they may wind either way.
+    return AcGePlane(origin, std::copysign(1.0, normal.dotProduct(kUpwards)) * normal);
 }

@@ -28,6 +28,7 @@ public:
     AcGePlane(const AcGePoint3d& origin, AcGeVector3d normal);
 
     /// A plane that holds all the points, if they are finite and there is one. Its origin is the first point, so that
-    /// plane coordinates stay small, and with that exact, far from the world's origin.
+    /// plane coordinates stay small, and with that exact, far from the world's origin. Which side its normal is on
+    /// depends on the plane alone, not on the points.
     static std::optional<AcGePlane> through(std::span<const AcGePoint3d> points, const AcGeTol& tol);
 };
