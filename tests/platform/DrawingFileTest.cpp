@@ -4,6 +4,7 @@
 
 #include <random>
 
+using namespace std::string_view_literals;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -14,6 +15,11 @@ protected:
     static std::string loadFailure(const Bytes& bytes)
     {
         return failureOf([&] { loadDrawing(bytes); });
+    }
+
+    std::string saveFailure()
+    {
+        return failureOf([&] { saveDrawing(database()); });
     }
 };
 
@@ -81,13 +87,31 @@ TEST_F(DrawingFileTest, ErasedObjectsAreLeftOutAndTheirHandlesNeverReturn)
 
 TEST_F(DrawingFileTest, ASaveFailsRatherThanLoseAnObject)
 {
-    const auto saveFailure = [&] { return failureOf([&] { saveDrawing(database()); }); };
     {
         const auto stillOpen = add<FaultyInk>(closeTheGate);
         EXPECT_EQ(saveFailure(), "object B (TolvCommentInk): the object is open for write");
     }
     addClosed<TolvCommentNote>();
     EXPECT_EQ(saveFailure(), "object C (TolvCommentNote): it filed nothing");
+}
+
+TEST_F(DrawingFileTest, ASaveRefusesWhatNoLoadWouldAccept)
+{
+    struct ForeignMarkup : TolvCommentInk {
+        AcRxClass* isA() const override { return descriptor; }
+        AcRxClass* descriptor = TolvCommentMarkup::desc();
+    };
+    auto markup = add<ForeignMarkup>();
+    AcRxClass*& descriptor = markup->descriptor;
+    markup.close();
+    EXPECT_EQ(saveFailure(), "object B (TolvCommentMarkup): a drawing cannot hold an object of this class");
+
+    descriptor = nullptr; // As before its module has started.
+    EXPECT_EQ(saveFailure(), "object B (not registered): unknown class");
+
+    descriptor = TolvCommentInk::desc();
+    write<AcDbObject>(database().linetypeTableId())->erase();
+    EXPECT_EQ(saveFailure(), "a root object is missing: AcDbSymbolTable");
 }
 
 TEST_F(DrawingFileTest, AFailedSaveLeavesTheOldFile)
@@ -128,12 +152,9 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     trailing.push_back(0);
     EXPECT_EQ(loadFailure(trailing), "there is data after the last record");
 
-    AcDbDatabase rootless(AcDbDatabase::Contents::nothing);
-    EXPECT_EQ(loadFailure(saveDrawing(rootless)), "a root object is missing: AcDbDictionary");
-    AcDbObjectId abstract;
-    rootless.addAcDbObject(abstract, AcDbObjectPointer(std::make_unique<AcDbEntity>()).get());
-    EXPECT_EQ(loadFailure(saveDrawing(rootless)),
-              "object 1 (AcDbEntity): a drawing cannot hold an object of this class");
+    Bytes rootless(good.begin(), good.begin() + kDrawingHeaderSize);
+    rootless.end()[-4] = 0; // The number of records.
+    EXPECT_EQ(loadFailure(rootless), "a root object is missing: AcDbDictionary");
 
     Bytes newerFormat = good;
     newerFormat[8] = 2;
@@ -142,6 +163,11 @@ TEST_F(DrawingFileTest, ALoadFailsNamingTheObjectAndTheReason)
     write<TolvComment>(id)->erase();
     addClosed<FaultyInk>([](AcDbDwgFiler* filer) { return filer->writeBool(true); });
     EXPECT_EQ(loadFailure(saveDrawing(database())), "object C (TolvCommentInk): its record was not read to its end");
+
+    addClosed<TolvCommentSquare>();
+    Bytes abstract = saveDrawing(database());
+    std::ranges::copy(bytesOf("M\0a\0r\0k\0u\0p"sv), std::ranges::search(abstract, bytesOf("S\0q\0u"sv)).begin());
+    EXPECT_EQ(loadFailure(abstract), "object D (TolvCommentMarkup): a drawing cannot hold an object of this class");
 }
 
 TEST_F(DrawingFileTest, ModelSpaceMustListEntitiesAndEachOnce)

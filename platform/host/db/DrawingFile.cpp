@@ -29,13 +29,41 @@ void check(AcDbObjectId id, Acad::ErrorStatus status)
         failAt(id, acadErrorStatusText(status));
 }
 
+// What a drawing must be like to load. A save checks the same, so as not to put one that does not in a good one's
+// place.
+
+void checkClass(AcDbHandle handle, const ACHAR* className, const AcRxClass* descriptor)
+{
+    if (!descriptor)
+        failAt(handle, className, L"unknown class");
+    if (!descriptor->isDerivedFrom(AcDbObject::desc()) || !descriptor->registration().constructor)
+        failAt(handle, className, L"a drawing cannot hold an object of this class");
+}
+
+void checkRoots(AcDbDatabase& database)
+{
+    const std::pair<AcDbObjectId, const AcRxClass*> roots[] = {
+        {database.namedObjectsDictionaryId(), AcDbDictionary::desc()},
+        {database.layerTableId(), AcDbSymbolTable::desc()},
+        {database.linetypeTableId(), AcDbSymbolTable::desc()},
+        {database.textStyleTableId(), AcDbSymbolTable::desc()},
+        {database.modelSpaceId(), AcDbBlockTableRecord::desc()},
+    };
+    for (const auto& [id, expected] : roots) {
+        if (id.isNull() || id.isErased() || !id.stub()->object->isKindOf(expected))
+            throw HostError(std::wstring(L"a root object is missing: ") + expected->name());
+    }
+}
+
 void writeRecord(const ByteSink& sink, BinaryFiler& filer, AcDbObjectId id)
 {
+    const AcRxClass* descriptor = id.stub()->object->isA(); // Null until the object's module has started.
+    checkClass(id.handle(), descriptor ? descriptor->name() : L"not registered", descriptor);
     const AcDbObjectPointer<AcDbObject> object(id, AcDb::kForRead);
     check(id, object.openStatus());
 
     filer.discardWritten();
-    filer.writeString(object->isA()->name());
+    filer.writeString(descriptor->name());
     filer.writeHandle(id.handle());
     const std::size_t sizeWithoutFields = filer.written().size();
     check(id, object->dwgOutFields(&filer));
@@ -64,7 +92,7 @@ public:
     {
         const auto working = acdbHostApplicationServices()->workOn(m_database.get());
         makeObjects();
-        checkRoots();
+        checkRoots(*m_database);
         // Entities may look things up while they are read, so dictionaries and tables come first.
         std::ranges::for_each(m_otherObjects, readFields);
         std::ranges::for_each(m_entities, readFields);
@@ -126,10 +154,7 @@ private:
             return false;
 
         const AcRxClass* descriptor = acrxFindAcRxClass(m_className.c_str());
-        if (!descriptor)
-            failAt(handle, m_className, L"unknown class");
-        if (!descriptor->isDerivedFrom(AcDbObject::desc()) || !descriptor->registration().constructor)
-            failAt(handle, m_className, L"a drawing cannot hold an object of this class");
+        checkClass(handle, m_className.c_str(), descriptor);
         const AcDbObjectPointer object(std::unique_ptr<AcDbObject>(AcDbObject::cast(descriptor->create())));
         if (!object)
             failAt(handle, m_className, L"out of memory");
@@ -139,21 +164,6 @@ private:
             failAt(handle, m_className, L"its handle is out of order");
         (AcDbEntity::cast(object.get()) ? m_entities : m_otherObjects).push_back({id, filer.unread()});
         return true;
-    }
-
-    void checkRoots() const
-    {
-        const std::pair<AcDbObjectId, const AcRxClass*> roots[] = {
-            {m_database->namedObjectsDictionaryId(), AcDbDictionary::desc()},
-            {m_database->layerTableId(), AcDbSymbolTable::desc()},
-            {m_database->linetypeTableId(), AcDbSymbolTable::desc()},
-            {m_database->textStyleTableId(), AcDbSymbolTable::desc()},
-            {m_database->modelSpaceId(), AcDbBlockTableRecord::desc()},
-        };
-        for (const auto& [id, expected] : roots) {
-            if (id.isNull() || !id.stub()->object->isKindOf(expected))
-                throw HostError(std::wstring(L"a root object is missing: ") + expected->name());
-        }
     }
 
     static void readFields(const PendingObject& pending)
@@ -180,6 +190,7 @@ void saveDrawing(AcDbDatabase& database, const ByteSink& sink)
 {
     const auto suspended = suspendCloseNotices();
     AcRxDynamicLinker::instance().sendToAll(AcRx::kSaveMsg);
+    checkRoots(database);
 
     const AcDbObjectIdArray ids = database.objectIds();
     BinaryFiler filer(AcDb::kFileFiler, &database);
