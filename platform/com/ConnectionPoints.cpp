@@ -124,7 +124,8 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie)
 
 HRESULT ConnectionPoint::Unadvise(DWORD cookie)
 {
-    return m_sinks.erase(cookie) ? S_OK : CONNECT_E_NOCONNECTION;
+    // The sink is released only once it is off the list, because its Release may call this again.
+    return m_sinks.extract(cookie) ? S_OK : CONNECT_E_NOCONNECTION;
 }
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections)

@@ -18,6 +18,8 @@ HRESULT CComTypeInfoHolder::getTypeInfo(UINT index, LCID locale, ITypeInfo** typ
 
 HRESULT CComTypeInfoHolder::getIdsOfNames(REFIID reserved, LPOLESTR* names, UINT count, LCID locale, DISPID* ids)
 {
+    if (!names || !ids)
+        return E_POINTER;
     RETURN_IF_FAILED(reserved == IID_NULL ? load(locale) : DISP_E_UNKNOWNINTERFACE);
     return m_typeInfo->GetIDsOfNames(names, count, ids);
 }

@@ -276,6 +276,85 @@ TEST_F(AutomationTest, BothConnectionPointsHoldSinksButNoSetterCallsThem)
     EXPECT_EQ(sink.references, 1u);
 }
 
+TEST_F(AutomationTest, ASinkMayUnadviseAgainWhileItIsReleased)
+{
+    struct Sink : Counted<IPropertyNotifySink> {
+        STDMETHODIMP OnChanged(DISPID) override { return S_OK; }
+        STDMETHODIMP OnRequestEdit(DISPID) override { return S_OK; }
+        STDMETHODIMP_(ULONG) Release() override
+        {
+            if (--references == 1) {
+                EXPECT_EQ(point->Unadvise(cookie), CONNECT_E_NOCONNECTION);
+            }
+            return references;
+        }
+
+        ComPtr<IConnectionPoint> point;
+        DWORD cookie = 0;
+    } sink;
+
+    const auto note = create<IConnectionPointContainer>(CLSID_VexaCommentNote);
+    ASSERT_EQ(note->FindConnectionPoint(IID_IPropertyNotifySink, sink.point.put()), S_OK);
+    ASSERT_EQ(sink.point->Advise(&sink, &sink.cookie), S_OK);
+    EXPECT_EQ(sink.point->Unadvise(sink.cookie), S_OK);
+    EXPECT_EQ(sink.references, 1u);
+}
+
+TEST_F(AutomationTest, NamesAreNotLookedUpThroughNullPointers)
+{
+    const auto note = create<IDispatch>(CLSID_VexaCommentNote);
+    wchar_t author[] = L"Author";
+    wchar_t* name = author;
+    DISPID id = 0;
+    EXPECT_EQ(note->GetIDsOfNames(IID_NULL, nullptr, 1, 0, &id), E_POINTER);
+    EXPECT_EQ(note->GetIDsOfNames(IID_NULL, &name, 1, 0, nullptr), E_POINTER);
+}
+
+TEST_F(AutomationTest, TheTypeLibraryKeepsItsMembersInPlace)
+{
+    ComPtr<ITypeLib> library;
+    ComPtr<ITypeInfo> comment;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_TOLVNIVRICDBXLib, 1, 0, 0x409, library.put()), S_OK);
+    ASSERT_EQ(library->GetTypeInfoOfGuid(IID_IVexaComment, comment.put()), S_OK);
+
+    Strings members;
+    for (FUNCDESC* member = nullptr; comment->GetFuncDesc(members.size(), &member) == S_OK;) {
+        Bstr name;
+        comment->GetDocumentation(member->memid, name.put(), nullptr, nullptr, nullptr);
+        members.push_back(std::to_string(member->memid) + (member->invkind == INVOKE_PROPERTYPUT ? " put " : " get ") +
+                          toUtf8(name.view()));
+        comment->ReleaseFuncDesc(member);
+    }
+    const Strings own = {"1 get Author",  "1 put Author", "2 get Subject", "2 put Subject",
+                         "3 get Content", "4 get Date",   "5 get Time"};
+    ASSERT_GE(members.size(), own.size());
+    EXPECT_EQ(Strings(members.end() - std::ssize(own), members.end()), own) << "after the inherited ones";
+}
+
+TEST_F(AutomationTest, TheCoclassesNameTheirInterfacesByTheirRealIds)
+{
+    ComPtr<ITypeLib> library;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_TOLVNIVRICDBXLib, 1, 0, 0x409, library.put()), S_OK);
+    const std::tuple<CLSID, UINT, IID> cases[] = {
+        {CLSID_VexaCommentInk, 0, IID_IVexaCommentInk},
+        {CLSID_VexaCommentInk, 1, IID_IAcadObjectEvents},
+        {CLSID_ReviewState, 0, IID_IUnknown},
+        {CLSID_PopupConnectorStyle, 0, IID_IUnknown},
+    };
+    for (const auto& [classId, index, expected] : cases) {
+        ComPtr<ITypeInfo> coclass;
+        ComPtr<ITypeInfo> implemented;
+        HREFTYPE reference = 0;
+        TYPEATTR* attributes = nullptr;
+        ASSERT_EQ(library->GetTypeInfoOfGuid(classId, coclass.put()), S_OK);
+        ASSERT_EQ(coclass->GetRefTypeOfImplType(index, &reference), S_OK);
+        ASSERT_EQ(coclass->GetRefTypeInfo(reference, implemented.put()), S_OK);
+        ASSERT_EQ(implemented->GetTypeAttr(&attributes), S_OK);
+        EXPECT_EQ(attributes->guid, expected);
+        implemented->ReleaseTypeAttr(attributes);
+    }
+}
+
 TEST_F(AutomationTest, AScriptReadsAndSetsPropertiesByName)
 {
     const AcDbObjectId id = addClosed<TolvCommentOval>();
