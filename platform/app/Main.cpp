@@ -1,8 +1,9 @@
 // refhost.exe: the reference host's command line.
+#include "AcAxDocLock.h"
 #include "AcDbContainers.h"
 #include "AcDbObjectPointer.h"
 #include "AutomationHost.h"
-#include "DrawingFile.h"
+#include "Document.h"
 #include "Files.h"
 #include "LoadedModule.h"
 #include "Palette.h"
@@ -10,6 +11,7 @@
 #include "SvgWriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -29,29 +31,61 @@ constexpr char kUsage[] = R"(Usage:
       Shows the property palette of every comment, or of one. With assignments, such as
       "Review State=Accepted" or Author=Kim, sets those properties first and saves.
   refhost script DRAWING FILE.vbs
-      Runs a VBScript (UTF-8), and saves if it succeeds. The script sees one object, Drawing,
-      with Count, Item(index from 0), Add(className) and Print text.
+      Runs a VBScript (UTF-8), and saves its changes if it succeeds. The script sees one object,
+      Drawing, with Count, Item(index from 0), Add(className) and Print text.
   refhost --help
 
 The exit status is 0 on success, 1 on failure and 2 on wrong usage. A failure leaves the drawing as it was.
 )";
 
-/// What a command works on: the drawing, loaded and made the working one.
-struct Document {
-    fs::path path;
-    std::unique_ptr<AcDbDatabase> database = loadDrawingFile(path);
-    ScopedValue<AcDbDatabase*> working = acdbHostApplicationServices()->workOn(database.get());
-};
+/// With MB_ERR_INVALID_CHARS, what is not UTF-8 gives an empty text.
+std::wstring fromUtf8(ByteView bytes, DWORD flags = 0)
+{
+    std::wstring text(bytes.size(), L'\0');
+    text.resize(MultiByteToWideChar(CP_UTF8, flags, reinterpret_cast<const char*>(bytes.data()),
+                                    static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size())));
+    return text;
+}
 
 /// Texts come from other people's drawings, and must not drive the terminal: control characters become blanks.
-void printLine(std::wstring_view line, std::wstring_view allowedControls = {})
+std::string printable(std::wstring_view line, std::wstring_view allowedControls = {})
 {
     const auto isUnwanted = [&](wchar_t c) {
         return (c < 0x20 || (c >= 0x7F && c < 0xA0)) && allowedControls.find(c) == line.npos;
     };
     std::wstring safe(line);
     std::ranges::replace_if(safe, isUnwanted, L' ');
-    std::puts(toUtf8(safe).c_str());
+    return toUtf8(safe);
+}
+
+void printLine(std::wstring_view line, std::wstring_view allowedControls = {})
+{
+    std::puts(printable(line, allowedControls).c_str());
+}
+
+/// For when the command can neither go on nor unwind. There may be next to no stack, hence the bare system calls.
+void failAtOnce(std::string_view message)
+{
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), message.data(), message.size(), &written, nullptr);
+    TerminateProcess(GetCurrentProcess(), kFailure);
+}
+
+/// Set by whichever comes first: an interruption, or the writing of a file, which is then seen through.
+std::atomic_flag gEnding;
+
+/// Runs on a thread of its own. Left to Wine, Ctrl-C would end the process with status 0.
+BOOL WINAPI reportInterruption(DWORD /*event*/)
+{
+    if (!gEnding.test_and_set())
+        failAtOnce("refhost: interrupted\n");
+    return TRUE;
+}
+
+void refuseInterruptions()
+{
+    if (gEnding.test_and_set())
+        Sleep(INFINITE); // Too late: the process is being ended.
 }
 
 /// Comes before a save, since a command that fails must leave the drawing as it was.
@@ -61,12 +95,19 @@ void finishOutput()
         throw HostError("standard output cannot be written");
 }
 
+void save(const Document& document)
+{
+    refuseInterruptions();
+    document.save();
+}
+
 void draw(Document& document, Arguments arguments)
 {
     const fs::path picture = arguments[0];
-    if (std::error_code error; fs::equivalent(picture, document.path, error))
+    if (std::error_code error; fs::equivalent(picture, document.path(), error))
         throw fileError(picture, "the picture would replace the drawing");
-    const std::string svg = namingTheFile(document.path, [&] { return renderSvg(*document.database); });
+    const std::string svg = namingTheFile(document.path(), [&] { return renderSvg(document.database()); });
+    refuseInterruptions();
     replaceFile(picture, [&](const ByteSink& sink) { sink(bytesOf(svg)); });
 }
 
@@ -103,14 +144,15 @@ AcDbObjectId findComment(AcDbDatabase& database, const std::wstring& handle)
 void palette(Document& document, Arguments arguments)
 {
     if (arguments.empty()) {
-        namingTheFile(document.path, [&] { printAllPalettes(*document.database); });
+        namingTheFile(document.path(), [&] { printAllPalettes(document.database()); });
         finishOutput();
         return;
     }
 
-    const AcDbObjectId id = namingTheFile(document.path, [&] { return findComment(*document.database, arguments[0]); });
+    const AcDbObjectId id =
+        namingTheFile(document.path(), [&] { return findComment(document.database(), arguments[0]); });
     const Arguments assignments = arguments.subspan(1);
-    const AcArray<PaletteRow> rows = namingTheFile(document.path, [&] {
+    const AcArray<PaletteRow> rows = namingTheFile(document.path(), [&] {
         for (const std::wstring& assignment : assignments) {
             const std::size_t equals = assignment.find(L'=');
             setPaletteValue(id, assignment.substr(0, equals), assignment.substr(equals + 1));
@@ -120,30 +162,24 @@ void palette(Document& document, Arguments arguments)
     printPalette(id, rows);
     finishOutput();
     if (!assignments.empty())
-        saveDrawingFile(*document.database, document.path);
+        save(document);
 }
 
 std::wstring readScript(const fs::path& path)
 {
     const Bytes bytes = readFile(path);
-    std::wstring source(bytes.size(), L'\0');
-    source.resize(MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, reinterpret_cast<const char*>(bytes.data()),
-                                      static_cast<int>(bytes.size()), source.data(), static_cast<int>(source.size())));
+    const std::wstring source = fromUtf8(bytes, MB_ERR_INVALID_CHARS);
     if ((source.empty() && !bytes.empty()) || source.find(L'\0') != source.npos)
         throw fileError(path, "is not UTF-8 text");
     constexpr wchar_t kByteOrderMark = 0xFEFF;
     return source.starts_with(kByteOrderMark) ? source.substr(1) : source;
 }
 
-/// The script engine sets no limit to recursion. There is next to no stack left here, hence the bare system calls.
+/// The script engine sets no limit to recursion.
 LONG WINAPI reportStackOverflow(EXCEPTION_POINTERS* exception)
 {
-    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW) {
-        static constexpr std::string_view kMessage = "refhost: the script recurses too deep\n";
-        DWORD written = 0;
-        WriteFile(GetStdHandle(STD_ERROR_HANDLE), kMessage.data(), kMessage.size(), &written, nullptr);
-        TerminateProcess(GetCurrentProcess(), kFailure);
-    }
+    if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_STACK_OVERFLOW)
+        failAtOnce("refhost: the script recurses too deep\n");
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
@@ -155,9 +191,12 @@ void script(Document& document, Arguments arguments)
 
     const std::wstring source = readScript(arguments[0]);
     const auto print = [](std::wstring_view text) { printLine(text, L"\n\t"); };
-    namingTheFile(arguments[0], [&] { runScript(*document.database, source, print); });
+    namingTheFile(arguments[0], [&] { runScript(document.database(), source, print); });
     finishOutput();
-    saveDrawingFile(*document.database, document.path);
+
+    // The bytes alone do not tell: merely reading a blank comment gives it its first record.
+    if (AcAxDocLock::wasEverTaken() && document.differsFromLoaded())
+        save(document);
 }
 
 using Command = void (*)(Document&, Arguments afterTheDrawing);
@@ -193,6 +232,7 @@ int wmain(int argc, wchar_t** argv)
         return wantsHelp ? kSuccess : kWrongUsage;
     }
 
+    SetConsoleCtrlHandler(reportInterruption, TRUE);
     try {
         const AutomationHost automation;
         const LoadedModule module(hostFolder() / L"VexalonNivric.dbx");
@@ -201,7 +241,7 @@ int wmain(int argc, wchar_t** argv)
         return kSuccess;
     } catch (const std::exception& error) {
         std::fflush(stdout);
-        std::fprintf(stderr, "refhost: %s\n", error.what());
+        std::fprintf(stderr, "refhost: %s\n", printable(fromUtf8(bytesOf(error.what()))).c_str());
         return kFailure;
     }
 }

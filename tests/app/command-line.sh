@@ -37,6 +37,24 @@ script_refused() {
     refused "$1" script "$drawing" my.vbs
 }
 
+# start_script SOURCE: runs it, and holds it there, by output that is not read until finish_script.
+start_script() {
+    printf '%b\n' "$1" 'For i = 1 To 1000 : Drawing.Print Space(1000) : Next' >slow.vbs
+    wine "$bin/refhost.exe" script "$drawing" slow.vbs >pipe 2>script-err &
+    script=$!
+    exec 3<pipe
+    read -r <&3 || fail "the script did not start: $(cat script-err)"
+}
+
+# finish_script STATUS
+finish_script() {
+    local status=0
+    cat <&3 >/dev/null
+    wait "$script" || status=$?
+    ((status == $1)) || fail "the script's exit status is $status, expected $1: $(cat script-err)"
+}
+
+mkfifo pipe
 wine "$bin/make_review.exe" "$drawing"
 cp "$drawing" original
 
@@ -56,8 +74,7 @@ popup=$(sed -n 's/ TolvCommentPopup$//p' out)
 stamp=$(sed -n 's/ TolvCommentStamp$//p' out)
 
 # Loading and saving changes no byte.
-: >empty.vbs
-host 0 script "$drawing" empty.vbs
+host 0 palette "$drawing" "$note" "Cloud Intensity=0"
 unchanged
 
 # Wrong usage, and failures, which say where and save nothing.
@@ -71,6 +88,9 @@ script_refused "my.vbs: line 1: " 'Set x = Drawing.Item(Drawing.Count)'
 script_refused "my.vbs: line 3: syntax error" '\n\nIf Then'
 script_refused "my.vbs: is not UTF-8" 'Drawing.Item(0).Author = "\xC5sa"'
 script_refused "recurses too deep" 'Sub f\nf\nEnd Sub\nf'
+script_refused "line 1: a [2J b" 'Err.Raise 1000, "", "a\x1B[2J\xC2\x9Bb"'
+LC_ALL=C sed 's/O\x00v\x00a\x00l\x00/\x1B\x00[\x002\x00J\x00/' original >escapes.drawing
+refused "(TolvComment [2J): unknown class" palette escapes.drawing
 head -c 1000 original >short.drawing
 refused "object $note, Cloud Intensity: 2.5: failed" palette "$drawing" "$note" Author=lost "Cloud Intensity=2.5"
 refused "0,2: value of the wrong type" palette "$drawing" "$note" "Cloud Intensity=0,2"
@@ -96,6 +116,40 @@ unchanged
 )
 chmod a-w "$drawing"
 refused "is read-only" palette "$drawing" "$note" Author=lost
+chmod u+w "$drawing"
+
+start_script 'Drawing.Item(0).Author = "lost"'
+kill -INT "$script"
+until [[ -s script-err ]] || ! kill -0 "$script" 2>/dev/null; do sleep 0.1; done
+finish_script 1
+has script-err "interrupted"
+unchanged
+
+# Of two edits at the same time, the one that would undo the other fails. A reader or a killed edit is no obstacle.
+start_script 'Drawing.Item(0).Author = "lost"'
+host 0 palette "$drawing" "$stamp" Author=First
+finish_script 1
+has script-err "my review.drawing: has been changed by someone else"
+start_script 'x = Drawing.Item(0).Author'
+host 0 palette "$drawing" "$stamp" Subject=Second
+finish_script 0
+start_script 'Drawing.Item(0).Author = "lost"'
+kill -KILL "$script"
+finish_script 137
+host 0 palette "$drawing" "$stamp" "Review State=Cancelled"
+has_line out "    Author: First"
+has_line out "    Subject: Second"
+
+# A script that changes nothing saves nothing, although reading gives a blank comment its first record.
+echo 'Drawing.Add "TolvCommentInk"' >add.vbs
+host 0 script "$drawing" add.vbs
+chmod a-w "$drawing"
+for source in 'x = Drawing.Item(Drawing.Count - 1).Author' 'Drawing.Item(0).Author = Drawing.Item(0).Author'; do
+    echo "$source" >same.vbs
+    host 0 script "$drawing" same.vbs
+done
+host 1 script "$drawing" add.vbs
+has err "is read-only"
 chmod u+w "$drawing"
 
 # Edits are there after a reload, and in the popup's title.

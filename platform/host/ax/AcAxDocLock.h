@@ -12,6 +12,9 @@ public:
 
     static bool isLocked();
 
+    /// Until it has been, automation has changed nothing.
+    static bool wasEverTaken();
+
 private:
     ScopedValue<bool> m_lock;
 };

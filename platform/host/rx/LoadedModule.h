@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AcRxDynamicLinker.h"
+#include "ProcessLock.h"
 
 #include <filesystem>
 
@@ -24,21 +25,10 @@ private:
     const AcRxDynamicLinker::Application* m_application = nullptr;
 };
 
-/// A module that starts deletes its registry keys and writes them again. For the length of a scope this keeps other
-/// host processes from doing so, or from reading those keys meanwhile.
-class RegistrationLock {
-public:
-    RegistrationLock() { WaitForSingleObject(m_mutex, INFINITE); }
-    RegistrationLock(const RegistrationLock&) = delete;
-    RegistrationLock& operator=(const RegistrationLock&) = delete;
-    ~RegistrationLock()
-    {
-        ReleaseMutex(m_mutex);
-        CloseHandle(m_mutex);
-    }
-
-private:
-    HANDLE m_mutex = CreateMutexW(nullptr, FALSE, L"ReferenceHost.Registration");
+/// A module that starts deletes its registry keys and writes them again. This lock keeps other host processes from
+/// doing so, or from reading those keys meanwhile.
+struct RegistrationLock : ProcessLock {
+    RegistrationLock() : ProcessLock(L"ReferenceHost.Registration") {}
 };
 
 /// The function that a module exports under that name, or null.
