@@ -120,7 +120,7 @@ chmod u+w "$drawing"
 
 start_script 'Drawing.Item(0).Author = "lost"'
 kill -INT "$script"
-until [[ -s script-err ]] || ! kill -0 "$script" 2>/dev/null; do sleep 0.1; done
+for _ in {1..300}; do [[ -s script-err ]] || sleep 0.1; done
 finish_script 1
 has script-err "interrupted"
 unchanged

@@ -139,14 +139,15 @@ TEST_F(FramedTextTest, AStampIsScaledThroughItsFrame)
 TEST_F(FramedTextTest, ScalingScalesThePictureAndKeepsTheStoredSizes)
 {
     // Both grow to fit their texts exactly, so the least rounding would wrap them anew or grow them again.
+    const AcDbObjectId style = addTextStyle(L"No round size", 1.3);
     for (const double scale : {25.4, 1 / 25.4, 0.3, 7.0, 1e6}) {
         SCOPED_TRACE(scale);
         TolvCommentStamp stamp({1, 2, 0}, 1, 1);
-        stamp.setTextStyle(size4);
+        stamp.setTextStyle(style);
         stamp.setFaceText(L"NOT YET APPROVED");
         TolvCommentTextBox box;
-        box.setWidth(15);
-        box.setTextStyle(size4);
+        box.setWidth(5 * 0.75 * 1.3);
+        box.setTextStyle(style);
         box.setText(L"ab cd ef gh i");
 
         for (TolvComment* comment : std::initializer_list<TolvComment*>{&stamp, &box}) {
